@@ -1,0 +1,208 @@
+#include "engine/app/backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+float LogicalHeightFor(int w, int h) {
+  if (w <= 0 || h <= 0) return 1920;
+  return std::round(Engine::kLogicalWidth * float(h) / float(w));
+}
+
+void DrawFrame(SDL_Renderer* renderer, Vec2 logicalSize, float outputScale) {
+  RenderContext ctx;
+  ctx.sdl = renderer;
+  ctx.scale = outputScale;
+  ctx.logicalSize = logicalSize;
+  ctx.camera = Camera::main();
+  RenderFrame(ctx);
+}
+
+bool SavePng(SDL_Renderer* renderer, int w, int h, const std::string& file) {
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) return false;
+  bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                 shot->pitch) == 0 &&
+            IMG_SavePNG(shot, file.c_str()) == 0;
+  if (!ok) Log("cannot write screenshot " + file + ": " + SDL_GetError());
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+// --- window ---
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(Vec2i size) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> b(new SdlBackend());
+  b->window_ = SDL_CreateWindow("Drelmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!b->window_) {
+    Log(std::string("cannot open a window: ") + SDL_GetError());
+    return nullptr;
+  }
+  b->renderer_ =
+      SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!b->renderer_) b->renderer_ = SDL_CreateRenderer(b->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!b->renderer_) {
+    Log(std::string("cannot create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  b->UpdateSize();
+  b->lastCounter_ = SDL_GetPerformanceCounter();
+  return b;
+}
+
+SdlBackend::~SdlBackend() {
+  if (renderer_) {
+    Sprite::ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+void SdlBackend::UpdateSize() {
+  int dw = 0, dh = 0;
+  SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+  SDL_GetWindowSize(window_, &windowSize_.x, &windowSize_.y);
+  logical_ = {Engine::kLogicalWidth, LogicalHeightFor(dw, dh)};
+  outputScale_ = dw > 0 ? float(dw) / Engine::kLogicalWidth : 1;
+}
+
+Vec2 SdlBackend::ToLogical(float wx, float wy) const {
+  const float sx = windowSize_.x > 0 ? logical_.x / float(windowSize_.x) : 1;
+  const float sy = windowSize_.y > 0 ? logical_.y / float(windowSize_.y) : 1;
+  return {wx * sx, logical_.y - wy * sy};
+}
+
+namespace {
+bool MapKey(SDL_Keycode k, Key& out) {
+  switch (k) {
+    case SDLK_LEFT: out = Key::Left; return true;
+    case SDLK_RIGHT: out = Key::Right; return true;
+    case SDLK_UP: out = Key::Up; return true;
+    case SDLK_DOWN: out = Key::Down; return true;
+    case SDLK_SPACE: out = Key::Space; return true;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: out = Key::Escape; return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+void SdlBackend::PollEvents(Input& input, std::vector<Lifecycle>& events) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: events.push_back(Lifecycle::Quit); break;
+      case SDL_APP_WILLENTERBACKGROUND: events.push_back(Lifecycle::Background); break;
+      case SDL_APP_DIDENTERFOREGROUND: events.push_back(Lifecycle::Foreground); break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back(Lifecycle::FocusLost);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          events.push_back(Lifecycle::FocusGained);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.PointerDown(ToLogical(float(e.button.x), float(e.button.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.PointerUp(ToLogical(float(e.button.x), float(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          input.PointerMove(ToLogical(float(e.motion.x), float(e.motion.y)));
+        break;
+      // Touch: only the first finger down is followed, until it lifts.
+      case SDL_FINGERDOWN:
+        if (fingerId_ < 0) {
+          fingerId_ = e.tfinger.fingerId;
+          input.PointerDown({e.tfinger.x * logical_.x, (1 - e.tfinger.y) * logical_.y});
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (e.tfinger.fingerId == fingerId_)
+          input.PointerMove({e.tfinger.x * logical_.x, (1 - e.tfinger.y) * logical_.y});
+        break;
+      case SDL_FINGERUP:
+        if (e.tfinger.fingerId == fingerId_) {
+          fingerId_ = -1;
+          input.PointerUp({e.tfinger.x * logical_.x, (1 - e.tfinger.y) * logical_.y});
+        }
+        break;
+      case SDL_KEYDOWN: {
+        Key k;
+        if (!e.key.repeat && MapKey(e.key.keysym.sym, k)) input.KeyDown(k);
+        break;
+      }
+      case SDL_KEYUP: {
+        Key k;
+        if (MapKey(e.key.keysym.sym, k)) input.KeyUp(k);
+        break;
+      }
+      default: break;
+    }
+  }
+}
+
+double SdlBackend::NextFrameTime() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
+  return dt;
+}
+
+void SdlBackend::Present() {
+  DrawFrame(renderer_, logical_, outputScale_);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlBackend::Screenshot(const std::string& file) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  DrawFrame(renderer_, logical_, outputScale_);
+  return SavePng(renderer_, w, h, file);
+}
+
+// --- headless ---
+
+HeadlessBackend::HeadlessBackend(Vec2 logicalSize, double dt) : logical_(logicalSize), dt_(dt) {}
+
+HeadlessBackend::~HeadlessBackend() {
+  if (renderer_) {
+    Sprite::ForgetRenderer(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+bool HeadlessBackend::Screenshot(const std::string& file) {
+  if (!renderer_) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(logical_.x), int(logical_.y), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!renderer_) {
+      Log(std::string("cannot create the screenshot renderer: ") + SDL_GetError());
+      return false;
+    }
+  }
+  DrawFrame(renderer_, logical_, 1);
+  return SavePng(renderer_, int(logical_.x), int(logical_.y), file);
+}
+
+}  // namespace engine

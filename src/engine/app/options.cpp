@@ -1,0 +1,93 @@
+#include "engine/app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace engine {
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+}  // namespace
+
+const char* OptionsUsage() {
+  return "usage: drelmoor [--headless] [--data-dir DIR] [--seed N] [--dt S] [--frames N]\n"
+         "                [--script FILE] [--screenshot FILE] [--state FILE|-] [--size WxH]\n"
+         "                [--set KEY=VALUE]... [--preset FILE] [--scene NAME]\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions r;
+  AppOptions o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = "option " + a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      r.help = true;
+      return r;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return r;
+    } else if (a == "--seed") {
+      uint64_t n;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n)) return r.error = "--seed needs a whole number, not \"" + v + "\"", r;
+      o.seed = n;
+    } else if (a == "--dt") {
+      double d;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
+        return r.error = "--dt needs seconds between 0 and 1, not \"" + v + "\"", r;
+      o.dt = d;
+    } else if (a == "--frames") {
+      int64_t n;
+      if (!value(v)) return r;
+      if (!ParseNumber(v, n) || n < 0)
+        return r.error = "--frames needs a count, not \"" + v + "\"", r;
+      o.frames = n;
+    } else if (a == "--script") {
+      if (!value(o.script)) return r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+    } else if (a == "--state") {
+      if (!value(o.state)) return r;
+    } else if (a == "--size") {
+      if (!value(v)) return r;
+      const auto x = v.find('x');
+      Vec2i s;
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), s.x) ||
+          !ParseNumber(v.substr(x + 1), s.y) || s.x < 16 || s.y < 16 || s.x > 8192 || s.y > 8192)
+        return r.error = "--size needs WIDTHxHEIGHT, not \"" + v + "\"", r;
+      o.size = s;
+    } else if (a == "--set") {
+      if (!value(v)) return r;
+      const auto eq = v.find('=');
+      if (eq == std::string::npos || eq == 0)
+        return r.error = "--set needs KEY=VALUE, not \"" + v + "\"", r;
+      o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (a == "--preset") {
+      if (!value(o.preset)) return r;
+    } else if (a == "--scene") {
+      if (!value(o.scene)) return r;
+    } else {
+      r.error = "unknown option \"" + a + "\"";
+      return r;
+    }
+  }
+  r.options = o;
+  return r;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The program's command-line options.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+struct AppOptions {
+  bool headless = false;
+  std::string dataDir;  // empty: SDL's per-user data folder
+  std::optional<uint64_t> seed;
+  double dt = 1.0 / 60;  // frame time when headless
+  std::optional<int64_t> frames;
+  std::string script;
+  std::string screenshot;
+  std::string state;  // "-" for stdout
+  std::optional<Vec2i> size;
+  std::vector<std::pair<std::string, std::string>> sets;
+  std::string preset;
+  std::string scene = "Main";
+};
+
+struct ParsedOptions {
+  std::optional<AppOptions> options;  // empty on error or --help
+  std::string error;                  // names the problem
+  bool help = false;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* OptionsUsage();
+
+}  // namespace engine

@@ -1,0 +1,247 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/log.h"
+#include "engine/platform/store.h"
+
+namespace engine {
+namespace {
+Engine* gEngine = nullptr;
+}
+
+Engine::Engine() : scene_(std::make_unique<Scene>("")) { gEngine = this; }
+
+Engine::~Engine() {
+  // Behaviours die with their objects; nothing may reach the registry while that happens.
+  behaviours_.clear();
+  pendingWakes_.clear();
+  if (store_) store_->Commit();
+  gEngine = nullptr;
+  scene_.reset();
+}
+
+Engine& Engine::Get() {
+  assert(gEngine && "no live engine");
+  return *gEngine;
+}
+
+bool Engine::Exists() { return gEngine != nullptr; }
+
+void Engine::store(std::unique_ptr<Store> s) { store_ = std::move(s); }
+
+// --- scenes ---
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+  sceneBuilders_[name] = std::move(builder);
+}
+
+bool Engine::LoadScene(const std::string& name) {
+  if (!sceneBuilders_.count(name)) {
+    Log("no scene named \"" + name + "\"");
+    return false;
+  }
+  pendingScene_ = name;
+  return true;
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+  if (!sceneBuilders_.count(name)) {
+    Log("no scene named \"" + name + "\"");
+    return false;
+  }
+  DoLoadScene(name);
+  return true;
+}
+
+void Engine::DoLoadScene(const std::string& name) {
+  auto next = std::make_unique<Scene>(name);
+  for (auto& root : scene_->roots()) {
+    if (root->keepOnLoad() && !root->destroyRequested())
+      next->AddRoot(root);
+    else
+      root->Destroy();
+  }
+  DestroyRequested();
+  scene_ = std::move(next);
+  BuildScope build;
+  sceneBuilders_[name]();
+}
+
+GameObject* Engine::FindObject(const std::string& name, bool includeInactive) const {
+  GameObject* found = nullptr;
+  scene_->ForEach(
+      [&](GameObject* o) {
+        if (!found && !o->destroyRequested() && o->name() == name) found = o;
+      },
+      includeInactive);
+  return found;
+}
+
+// --- behaviours ---
+
+Engine::BuildScope::BuildScope() { ++Get().buildDepth_; }
+
+Engine::BuildScope::~BuildScope() {
+  Engine& e = Get();
+  if (--e.buildDepth_ == 0) e.FlushPendingWakes();
+}
+
+void Engine::OnBehaviourAdded(Behaviour* b) {
+  b->serial_ = nextSerial_++;
+  behaviours_.push_back(b);
+  if (buildDepth_ > 0)
+    pendingWakes_.push_back(b);
+  else
+    Wake(b);
+}
+
+void Engine::Wake(Behaviour* b) {
+  if (b->awoken_) return;
+  b->awoken_ = true;
+  b->Awake();
+}
+
+void Engine::FlushPendingWakes() {
+  // Awake may create more behaviours; they are woken in the same pass, after those before them.
+  for (size_t i = 0; i < pendingWakes_.size(); ++i) Wake(pendingWakes_[i]);
+  pendingWakes_.clear();
+}
+
+// --- asynchronous work ---
+
+void Engine::Delay(double seconds, std::function<void()> fn) {
+  delayed_.push_back({time_ + std::max(0.0, seconds), delayOrder_++, frameCount_, std::move(fn)});
+}
+
+void Engine::Post(std::function<void()> fn) {
+  std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(fn));
+}
+
+void Engine::AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+// --- the frame's steps ---
+
+void Engine::BeginFrame(float dt) {
+  if (dt < 0) dt = 0;
+  time_ += dt;  // the engine clock runs with the frame, unclamped
+  deltaTime_ = std::min(dt, kMaxDeltaTime);
+  ++frameCount_;
+}
+
+void Engine::NotifyFocus(bool hasFocus) {
+  if (!hasFocus && store_) store_->Commit();
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) behaviours_[i]->OnApplicationFocus(hasFocus);
+}
+
+void Engine::NotifyPause(bool paused) {
+  if (paused && store_) store_->Commit();
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) behaviours_[i]->OnApplicationPause(paused);
+}
+
+void Engine::NotifyQuit() {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) behaviours_[i]->OnApplicationQuit();
+  if (store_) store_->Commit();
+}
+
+void Engine::StartAndUpdate() {
+  FlushPendingWakes();
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
+      b->started_ = true;
+      b->Start();
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->started_ && b->isActiveAndEnabled()) b->Update(deltaTime_);
+  }
+}
+
+void Engine::RunDueContinuations() {
+  std::vector<std::function<void()>> posted;
+  {
+    std::lock_guard lock(postedMutex_);
+    posted.swap(posted_);
+  }
+  for (auto& fn : posted) fn();
+
+  // A delay never resumes in the frame that asked for it.
+  std::vector<Delayed> due;
+  for (auto it = delayed_.begin(); it != delayed_.end();) {
+    if (it->due <= time_ && it->askedInFrame != frameCount_) {
+      due.push_back(std::move(*it));
+      it = delayed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::stable_sort(due.begin(), due.end(), [](const Delayed& a, const Delayed& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (auto& d : due) d.fn();
+}
+
+void Engine::LateUpdate() {
+  const size_t n = behaviours_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate(deltaTime_);
+  }
+}
+
+void Engine::DestroyRequested() {
+  if (!destroyPending_) return;
+  destroyPending_ = false;
+  // Keep the doomed subtrees alive until the registry no longer points into them.
+  std::vector<std::shared_ptr<GameObject>> doomed;
+  struct Collect {
+    static void Run(const std::vector<std::shared_ptr<GameObject>>& list,
+                    std::vector<std::shared_ptr<GameObject>>& out) {
+      for (auto& o : list) {
+        if (o->destroyRequested())
+          out.push_back(o);
+        else
+          Run(o->children(), out);
+      }
+    }
+  };
+  Collect::Run(scene_->roots(), doomed);
+  for (auto& o : doomed) o->MarkDestroyed();
+  std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
+  std::erase_if(pendingWakes_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
+  for (auto& o : doomed) {
+    if (GameObject* p = o->parent()) {
+      std::erase_if(p->children_, [&](auto& c) { return c == o; });
+    } else {
+      scene_->TakeRoot(o.get());
+    }
+  }
+}
+
+void Engine::EndFrame() {
+  DestroyRequested();
+  auto steps = std::move(endOfFrame_);
+  endOfFrame_.clear();
+  for (auto& fn : steps) fn();
+  DestroyRequested();
+  if (!pendingScene_.empty()) {
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    DoLoadScene(name);
+  }
+  if (store_ && store_->dirty()) store_->Commit();
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && gameObject_ && !gameObject_->destroyed() && gameObject_->activeInHierarchy();
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#pragma once
+// The engine's core context: the scene, the behaviours in creation order, the engine clock,
+// asynchronous continuations, end-of-frame steps, random numbers, the device clock, input,
+// resources and the persistent store. One instance is live at a time (`Engine::Get()`); the app
+// (engine/app) drives it through one frame at a time in the order written in App::Frame.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/device_clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/core/scene.h"
+#include "engine/platform/settings.h"
+
+namespace engine {
+
+class Store;
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The live engine. Creating an Engine makes it the live one.
+  static Engine& Get();
+  static bool Exists();
+
+  // --- scenes ---
+  using SceneBuilder = std::function<void()>;
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  // Loads `name` at the end of the frame: roots not marked to survive are destroyed, then the
+  // builder runs. Returns false (and logs) when no such scene is registered.
+  bool LoadScene(const std::string& name);
+  // Loads at once (start-up and tests).
+  bool LoadSceneNow(const std::string& name);
+  Scene& scene() { return *scene_; }
+  // Every object of the scene with `name`, in scene order (depth first).
+  GameObject* FindObject(const std::string& name, bool includeInactive = true) const;
+
+  // --- building: behaviours created inside a build are woken when the outermost build ends ---
+  class BuildScope {
+   public:
+    BuildScope();
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+  };
+
+  // --- the engine clock ---
+  float deltaTime() const { return deltaTime_; }
+  double time() const { return time_; }
+  uint64_t frameCount() const { return frameCount_; }
+  // The longest frame time game code is given.
+  static constexpr float kMaxDeltaTime = 0.1f;
+
+  // --- asynchronous work, always resumed on the frame thread ---
+  // Runs `fn` once the engine clock has advanced by `seconds` (at the earliest next frame).
+  void Delay(double seconds, std::function<void()> fn);
+  // Hands `fn` to the frame thread; safe to call from any thread (worker answers).
+  void Post(std::function<void()> fn);
+  // Runs `fn` at the end of the current frame (after destruction).
+  void AtEndOfFrame(std::function<void()> fn);
+
+  // --- services ---
+  Random& random() { return random_; }
+  DeviceClock& deviceClock() { return deviceClock_; }
+  Input& input() { return input_; }
+  Resources& resources() { return resources_; }
+  Settings& settings() { return settings_; }
+  // The persistent store; null until the app opened one.
+  Store* store() { return store_.get(); }
+  void store(std::unique_ptr<Store> s);
+
+  // The logical screen: 1080 wide, height by the window's aspect.
+  Vec2 screenSize() const { return screenSize_; }
+  void screenSize(Vec2 s) { screenSize_ = s; }
+  static constexpr float kLogicalWidth = 1080;
+
+  // A quit request ends the loop after the current frame.
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // --- the frame's steps, called in order by App::Frame ---
+  void BeginFrame(float dt);
+  void NotifyFocus(bool hasFocus);
+  void NotifyPause(bool paused);
+  void NotifyQuit();
+  void StartAndUpdate();
+  void RunDueContinuations();
+  void LateUpdate();
+  // Destroys what was destroyed, runs end-of-frame steps and a pending scene load.
+  void EndFrame();
+  // Every live behaviour in creation order (the renderer and the interface dispatch read it).
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+
+ private:
+  friend class GameObject;
+  void OnBehaviourAdded(Behaviour* b);
+  void Wake(Behaviour* b);
+  void FlushPendingWakes();
+  void DestroyRequested();
+  void DoLoadScene(const std::string& name);
+
+  std::unique_ptr<Scene> scene_;
+  std::map<std::string, SceneBuilder> sceneBuilders_;
+  std::string pendingScene_;
+
+  std::vector<Behaviour*> behaviours_;
+  std::vector<Behaviour*> pendingWakes_;
+  int buildDepth_ = 0;
+  uint64_t nextSerial_ = 1;
+  bool destroyPending_ = false;
+
+  float deltaTime_ = 0;
+  double time_ = 0;
+  uint64_t frameCount_ = 0;
+  bool quitRequested_ = false;
+
+  struct Delayed {
+    double due;
+    uint64_t order;
+    uint64_t askedInFrame;
+    std::function<void()> fn;
+  };
+  std::vector<Delayed> delayed_;
+  uint64_t delayOrder_ = 0;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> endOfFrame_;
+
+  Random random_;
+  DeviceClock deviceClock_;
+  Input input_;
+  Resources resources_;
+  Settings settings_;
+  std::unique_ptr<Store> store_;
+  Vec2 screenSize_{1080, 1920};
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Per-frame input: the primary pointer (mouse or first finger, in logical pixels with the origin
+// at the bottom left) and the keys the game reads. The backend feeds raw events during the
+// frame's event step; game code reads the frame's state.
+
+#include <array>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+enum class Key { Left, Right, Up, Down, Space, Escape, Count };
+
+class Input {
+ public:
+  // Readers.
+  bool pointerWentDown() const { return wentDown_; }
+  bool pointerIsDown() const { return isDown_; }
+  bool pointerWentUp() const { return wentUp_; }
+  Vec2 pointerPosition() const { return position_; }
+  bool GetKey(Key k) const { return keys_[size_t(k)]; }
+  bool GetKeyDown(Key k) const { return keysDown_[size_t(k)]; }
+  bool GetKeyUp(Key k) const { return keysUp_[size_t(k)]; }
+
+  // Feeding, by the backends and the automation.
+  // Clears the per-frame edges; called at the start of the event step.
+  void BeginFrame();
+  void PointerDown(Vec2 pos);
+  void PointerMove(Vec2 pos);
+  void PointerUp(Vec2 pos);
+  void KeyDown(Key k);
+  void KeyUp(Key k);
+
+ private:
+  bool wentDown_ = false, isDown_ = false, wentUp_ = false;
+  Vec2 position_;
+  std::array<bool, size_t(Key::Count)> keys_{}, keysDown_{}, keysUp_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+std::vector<Renderer*>& Registry() {
+  static std::vector<Renderer*> list;
+  return list;
+}
+Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+}  // namespace
+
+Renderer::Renderer() { Registry().push_back(this); }
+Renderer::~Renderer() { std::erase(Registry(), this); }
+const std::vector<Renderer*>& Renderer::all() { return Registry(); }
+
+float RenderContext::outputPixelsPerUnit() const {
+  return camera ? scale / camera->unitsPerPixel() : scale * Sprite::kPixelsPerUnit;
+}
+
+Vec2 RenderContext::WorldToOutput(Vec3 p) const {
+  const Vec2 s = camera ? camera->WorldToScreenPoint(p) : Vec2{p.x * 100, p.y * 100};
+  return ScreenToOutput(s);
+}
+
+void RenderContext::DrawTexture(SDL_Texture* texture, Vec2 pos, Vec2 size, Vec2 pivot,
+                                float degrees, Color tint) const {
+  const bool fx = size.x < 0, fy = size.y < 0;
+  const float w = std::abs(size.x), h = std::abs(size.y);
+  if (w < 0.01f || h < 0.01f || tint.a <= 0) return;
+  // The pivot is measured from the bottom left; SDL measures from the top left.
+  const float px = (fx ? 1 - pivot.x : pivot.x) * w;
+  const float py = (1 - (fy ? 1 - pivot.y : pivot.y)) * h;
+  SDL_FRect dst{pos.x - px, pos.y - py, w, h};
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a));
+    SDL_RenderFillRectF(sdl, &dst);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  SDL_FPoint center{px, py};
+  const int flip = (fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(sdl, texture, nullptr, &dst, -degrees, &center, SDL_RendererFlip(flip));
+}
+
+void RenderContext::DrawSpriteWorld(Sprite& sprite, Vec3 position, float degrees, Vec2 scale,
+                                    Color tint, bool flipX, bool flipY) const {
+  const float ppu = outputPixelsPerUnit();
+  Vec2 size = sprite.worldSize();
+  size = {size.x * scale.x * ppu * (flipX ? -1 : 1), size.y * scale.y * ppu * (flipY ? -1 : 1)};
+  DrawTexture(sprite.TextureFor(sdl), WorldToOutput(position), size, sprite.pivot(), degrees,
+              tint);
+}
+
+void RenderFrame(RenderContext& ctx) {
+  const Color bg = ctx.camera ? ctx.camera->backgroundColor : Color{0, 0, 0, 1};
+  SDL_SetRenderDrawColor(ctx.sdl, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+  SDL_RenderClear(ctx.sdl);
+
+  std::vector<Renderer*> world, screen;
+  for (Renderer* r : Renderer::all()) {
+    if (!r->isActiveAndEnabled()) continue;
+    (r->screenSpace() ? screen : world).push_back(r);
+  }
+  auto key = [](Renderer* r) {
+    return std::tuple(r->sortingLayer, r->sortingOrder, -r->gameObject()->position().z,
+                      r->serial());
+  };
+  auto byKey = [&](Renderer* a, Renderer* b) { return key(a) < key(b); };
+  std::sort(world.begin(), world.end(), byKey);
+  std::sort(screen.begin(), screen.end(), byKey);
+  for (Renderer* r : world) r->Draw(ctx);
+  for (Renderer* r : screen) r->Draw(ctx);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// Drawing: the render context handed to drawables, the drawable base `Renderer`, and the frame's
+// draw pass. World renderers are drawn first, sorted by (sortingLayer, sortingOrder, farther z
+// first, creation order); screen-space drawables (the interface canvas) are drawn above them.
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Camera;
+class Sprite;
+
+struct RenderContext {
+  SDL_Renderer* sdl = nullptr;
+  // Output pixels per logical pixel.
+  float scale = 1;
+  Vec2 logicalSize{1080, 1920};
+  Camera* camera = nullptr;
+
+  // Logical screen point (origin bottom left) to output pixels (origin top left).
+  Vec2 ScreenToOutput(Vec2 p) const { return {p.x * scale, (logicalSize.y - p.y) * scale}; }
+  // World point through the camera to output pixels.
+  Vec2 WorldToOutput(Vec3 p) const;
+  // Output pixels per world unit.
+  float outputPixelsPerUnit() const;
+
+  // Draws `texture` (or a solid rectangle when it is null) with its pivot at `outputPos`,
+  // `outputSize` in output pixels (negative flips), rotated counter-clockwise by `degrees`.
+  void DrawTexture(SDL_Texture* texture, Vec2 outputPos, Vec2 outputSize, Vec2 pivot,
+                   float degrees, Color tint) const;
+  // Draws a sprite placed in the world: position, world rotation and world scale.
+  void DrawSpriteWorld(Sprite& sprite, Vec3 position, float degrees, Vec2 scale, Color tint,
+                       bool flipX = false, bool flipY = false) const;
+};
+
+class Renderer : public Behaviour {
+ public:
+  Renderer();
+  ~Renderer() override;
+  int sortingLayer = 0;
+  int sortingOrder = 0;
+  // Drawn in the screen pass (above the world) instead of through the camera.
+  virtual bool screenSpace() const { return false; }
+  virtual void Draw(RenderContext& ctx) = 0;
+
+  // Every live renderer, in creation order.
+  static const std::vector<Renderer*>& all();
+};
+
+// Clears to the camera's background and draws every active renderer in order.
+void RenderFrame(RenderContext& ctx);
+
+}  // namespace engine

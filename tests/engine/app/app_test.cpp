@@ -1,0 +1,256 @@
+// The app: the order of one frame, options, scripts, screenshots and the state dump.
+
+#include "engine/app/app.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/platform/store.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TempDir(const std::string& name) {
+  fs::path p = fs::path(::testing::TempDir()) / ("drelmoor_app_" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p.string();
+}
+
+std::vector<std::string>* gLog = nullptr;
+
+// A backend that reports a focus change and a press every frame and records when it draws.
+struct RecordingBackend : Backend {
+  void PollEvents(Input& input, std::vector<Lifecycle>& events) override {
+    gLog->push_back("events");
+    events.push_back(Lifecycle::FocusLost);
+    input.PointerDown({540, 960});
+  }
+  double NextFrameTime() override { return 1.0 / 60; }
+  Vec2 logicalSize() const override { return {1080, 1920}; }
+  void Present() override { gLog->push_back("render"); }
+  bool Screenshot(const std::string&) override { return false; }
+};
+
+struct Probe : Behaviour {
+  void OnApplicationFocus(bool) override { gLog->push_back("focus"); }
+  void OnPointerDown(const PointerEvent&) override { gLog->push_back("pointer"); }
+  void Update(float) override {
+    gLog->push_back("update");
+    Engine::Get().Delay(0, [] { gLog->push_back("continuation"); });
+    Engine::Get().AtEndOfFrame([] { gLog->push_back("end of frame"); });
+  }
+  void LateUpdate(float) override { gLog->push_back("late"); }
+  bool ScreenRect(Rect& out) const override {
+    out = {0, 0, 1080, 1920};
+    return true;
+  }
+  bool raycastTarget() const override { return true; }
+};
+
+TEST(AppTest, OneFrameRunsInTheEnginesOrder) {
+  SetLogQuiet(true);
+  std::vector<std::string> log;
+  gLog = &log;
+  AppOptions o;
+  o.headless = true;
+  o.dataDir = TempDir("order");
+  App app(o);
+  app.backend(std::make_unique<RecordingBackend>());
+  ASSERT_TRUE(app.Init([](Engine& e) {
+    e.RegisterScene("Main", [] { GameObject::Create("probe")->AddComponent<Probe>(); });
+  })) << app.error();
+  app.Frame(1.0 / 60);  // the delay asked in this frame resumes in the next
+  log.clear();
+  app.Frame(1.0 / 60);
+  EXPECT_EQ(log, (std::vector<std::string>{"events", "focus", "pointer", "update", "continuation",
+                                           "late", "render", "end of frame"}));
+  gLog = nullptr;
+}
+
+TEST(AppOptionsTest, ParsesEveryOptionAndNamesBadOnes) {
+  auto ok = ParseOptions({"--headless", "--data-dir", "d", "--seed", "9", "--dt", "0.05",
+                          "--frames", "30", "--script", "s.json", "--screenshot", "a.png",
+                          "--state", "-", "--size", "1080x2340", "--set", "ads.ready=never",
+                          "--preset", "p.json"});
+  ASSERT_TRUE(ok.options) << ok.error;
+  const AppOptions& o = *ok.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(*o.seed, 9u);
+  EXPECT_DOUBLE_EQ(o.dt, 0.05);
+  EXPECT_EQ(*o.frames, 30);
+  EXPECT_EQ(o.size->y, 2340);
+  ASSERT_EQ(o.sets.size(), 1u);
+  EXPECT_EQ(o.sets[0].second, "never");
+
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--seed"}, "option --seed needs a value"},
+      {{"--seed", "x"}, "--seed needs a whole number"},
+      {{"--dt", "0"}, "--dt needs seconds"},
+      {{"--frames", "-1"}, "--frames needs a count"},
+      {{"--size", "100"}, "--size needs WIDTHxHEIGHT"},
+      {{"--set", "novalue"}, "--set needs KEY=VALUE"},
+  };
+  for (auto& [args, message] : bad) {
+    auto r = ParseOptions(args);
+    EXPECT_FALSE(r.options) << args[0];
+    EXPECT_NE(r.error.find(message), std::string::npos) << r.error;
+  }
+}
+
+TEST(ScriptTest, RejectsMalformedStepsByNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"wait": 1})", "a script is a JSON array"},
+      {R"([{"jump": 1}])", "step 1 {\"jump\":1}: unknown step \"jump\""},
+      {R"([{"wait": 1}, {"wait": -1}])", "step 2"},
+      {R"([{"tap": [1]}])", "tap needs an object name or [x, y]"},
+      {R"([{"key": "f1"}])", "key needs one of"},
+      {R"([{"until": {"active": "x"}}])", "until needs \"timeout\""},
+      {R"([{"until": {"visible": "x"}, "timeout": 1}])", "until needs {\"active\""},
+      {R"([{"focus": 0}])", "focus needs true or false"},
+      {R"([{"wait": 1, "frames": 2}])", "exactly one key"},
+      {R"([7])", "a step is an object"},
+  };
+  for (auto& [text, message] : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScript(nlohmann::json::parse(text), error)) << text;
+    EXPECT_NE(error.find(message), std::string::npos) << text << " -> " << error;
+  }
+  std::string error;
+  auto steps = ParseScript(nlohmann::json::parse(R"([{"wait": 0.5}, {"tap": "startBtn"},
+      {"tap": [10, 20]}, {"key": "left"}, {"focus": false}, {"clock": 3600},
+      {"until": {"inactive": "panel"}, "timeout": 2}, {"frames": 3}])"),
+                           error);
+  ASSERT_TRUE(steps) << error;
+  EXPECT_EQ(steps->size(), 8u);
+  EXPECT_FALSE(LoadScript("/nonexistent/script.json", error));
+  EXPECT_NE(error.find("cannot read script"), std::string::npos);
+}
+
+// A scene with a camera and one sprite that presses reach, for scripted runs.
+void SmallScene(Engine& e) {
+  e.RegisterScene("Main", [] {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->AddComponent<Camera>()->backgroundColor = Color::Hex(0x102030);
+    GameObject* box = GameObject::Create("box");
+    box->localPosition({-2, 3, 0});
+    auto* r = box->AddComponent<SpriteRenderer>();
+    r->sprite = Sprite::Solid("red", 100, 100, Color::Hex(0xff0000));
+    r->color = Color{1, 1, 1, 1};
+    r->takesPresses = true;
+    GameObject* hidden = GameObject::Create("hidden");
+    hidden->SetActive(false);
+  });
+}
+
+struct TapCounter : Behaviour {
+  int clicks = 0;
+  void OnPointerClick(const PointerEvent&) override {
+    ++clicks;
+    Engine::Get().store()->SetInt("clicks", clicks);
+  }
+};
+
+TEST(AppTest, ScriptedTapsReachNamedObjectsAndTheStateShowsTheResult) {
+  SetLogQuiet(true);
+  const std::string dir = TempDir("script");
+  {
+    std::ofstream(dir + "/s.json") << R"([{"tap": "box"}, {"frames": 2}, {"tap": "box"},
+        {"until": {"inactive": "hidden"}, "timeout": 1}, {"state": ")" + dir + R"(/mid.json"},
+        {"screenshot": ")" + dir + R"(/shot.png"}])";
+  }
+  AppOptions o;
+  o.headless = true;
+  o.dataDir = dir;
+  o.script = dir + "/s.json";
+  o.size = Vec2i{540, 960};
+  App app(o);
+  ASSERT_TRUE(app.Init([](Engine& e) {
+    SmallScene(e);
+    e.RegisterScene("Main2", [] {});
+  })) << app.error();
+  app.engine().FindObject("box")->AddComponent<TapCounter>();
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.engine().store()->GetInt("clicks"), 2);
+
+  std::ifstream in(dir + "/mid.json");
+  auto state = nlohmann::json::parse(in);
+  EXPECT_EQ(state["store"]["clicks"], 2);
+  EXPECT_EQ(state["objects"]["box"], true);
+  EXPECT_EQ(state["objects"]["hidden"], false);
+  EXPECT_GT(state["frame"].get<int>(), 4);
+
+  // The screenshot shows the red box on the camera's background.
+  SDL_Surface* shot = IMG_Load((dir + "/shot.png").c_str());
+  ASSERT_NE(shot, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+  auto pixel = [&](int x, int y) {
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_EQ(pixel(10, 10), (std::array<int, 3>{0x10, 0x20, 0x30}));
+  // (-2, 3) in world units is 200 left and 300 up of the centre of a 1080x1920 screen.
+  EXPECT_EQ(pixel(540 - 200, 960 - 300), (std::array<int, 3>{255, 0, 0}));
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(shot);
+}
+
+TEST(AppTest, AFailingStepStopsTheRunWithAMessage) {
+  SetLogQuiet(true);
+  const std::string dir = TempDir("fail");
+  const std::vector<std::string> scripts = {
+      R"([{"tap": "nobody"}])",
+      R"([{"tap": "hidden"}])",
+      R"([{"until": {"active": "hidden"}, "timeout": 0.2}])",
+  };
+  for (const std::string& text : scripts) {
+    std::ofstream(dir + "/s.json") << text;
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = dir;
+    o.script = dir + "/s.json";
+    App app(o);
+    ASSERT_TRUE(app.Init(SmallScene)) << app.error();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app.Run(), 1) << text;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("script step 1"), std::string::npos) << err;
+  }
+}
+
+TEST(AppTest, PresetWritesTypedKeysAndRejectsOtherValues) {
+  SetLogQuiet(true);
+  const std::string dir = TempDir("preset");
+  std::ofstream(dir + "/p.json") << R"({"dr_gold": 5000, "dr_rate": 1.5, "dr_name": "x"})";
+  AppOptions o;
+  o.headless = true;
+  o.dataDir = dir;
+  o.preset = dir + "/p.json";
+  {
+    App app(o);
+    ASSERT_TRUE(app.Init(SmallScene)) << app.error();
+    Store& s = *app.engine().store();
+    EXPECT_EQ(s.GetInt("dr_gold"), 5000);
+    EXPECT_FLOAT_EQ(s.GetFloat("dr_rate"), 1.5f);
+    EXPECT_EQ(s.GetString("dr_name"), "x");
+  }
+  std::ofstream(dir + "/bad.json") << R"({"dr_flag": true})";
+  o.preset = dir + "/bad.json";
+  App app(o);
+  EXPECT_FALSE(app.Init(SmallScene));
+  EXPECT_NE(app.error().find("\"dr_flag\" must be a number or a string"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,227 @@
+// The engine core: scene objects and their transforms, behaviour hooks, deferred destruction,
+// scene loads, continuations, random numbers and the device clock.
+
+#include "engine/core/engine.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() { SetLogQuiet(true); }
+  // Runs one frame's core steps.
+  void Step(float dt = 1.0f / 60) {
+    e.BeginFrame(dt);
+    e.StartAndUpdate();
+    e.RunDueContinuations();
+    e.LateUpdate();
+    e.EndFrame();
+  }
+  Engine e;
+};
+
+struct Recorder : Behaviour {
+  Recorder(std::vector<std::string>& l, std::string t) : log(&l), tag(std::move(t)) {}
+  std::vector<std::string>* log;
+  std::string tag;
+  void Awake() override { log->push_back(tag + ".awake"); }
+  void Start() override { log->push_back(tag + ".start"); }
+  void Update(float) override { log->push_back(tag + ".update"); }
+  void LateUpdate(float) override { log->push_back(tag + ".late"); }
+  void OnDestroy() override { log->push_back(tag + ".destroy"); }
+};
+
+Recorder* AddRecorder(GameObject* o, std::vector<std::string>& log, std::string tag) {
+  return o->AddComponent<Recorder>(log, std::move(tag));
+}
+
+TEST_F(EngineTest, WorldTransformFollowsRotatedScaledParent) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->localPosition({10, 0, 0});
+  parent->localRotation(90);
+  parent->localScale({2, 2, 1});
+  GameObject* child = GameObject::Create("child", parent);
+  child->localPosition({1, 0, 0});
+  const Vec3 p = child->position();
+  EXPECT_NEAR(p.x, 10, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  child->position({4, 4, 0});
+  EXPECT_NEAR(child->position().x, 4, 1e-4);
+  EXPECT_NEAR(child->position().y, 4, 1e-4);
+  EXPECT_NEAR(child->lossyScale().x, 2, 1e-6);
+}
+
+TEST_F(EngineTest, SetParentKeepsWorldPlacement) {
+  GameObject* a = GameObject::Create("a");
+  a->localPosition({5, 5, 0});
+  a->localScale({2, 2, 1});
+  GameObject* b = GameObject::Create("b");
+  b->localPosition({1, 1, 0});
+  b->SetParent(a);
+  EXPECT_EQ(b->parent(), a);
+  EXPECT_NEAR(b->position().x, 1, 1e-5);
+  EXPECT_NEAR(b->lossyScale().x, 1, 1e-6);
+  EXPECT_EQ(e.scene().roots().size(), 1u);
+  b->SetParent(nullptr);
+  EXPECT_EQ(e.scene().roots().size(), 2u);
+  EXPECT_NEAR(b->position().y, 1, 1e-5);
+}
+
+TEST_F(EngineTest, HooksRunInCreationOrderAndStartBeforeFirstUpdate) {
+  std::vector<std::string> log;
+  GameObject* o = GameObject::Create("o");
+  AddRecorder(o, log, "a");
+  AddRecorder(o, log, "b");
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.awake", "b.awake", "a.start", "b.start", "a.update",
+                                           "b.update", "a.late", "b.late"}));
+}
+
+TEST_F(EngineTest, BehavioursBuiltInAScopeWakeWhenTheBuildEnds) {
+  std::vector<std::string> log;
+  {
+    Engine::BuildScope build;
+    AddRecorder(GameObject::Create("o"), log, "a");
+    log.push_back("built");
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"built", "a.awake"}));
+}
+
+TEST_F(EngineTest, InactiveObjectsAreNotUpdatedUntilActivated) {
+  std::vector<std::string> log;
+  GameObject* parent = GameObject::Create("p");
+  AddRecorder(GameObject::Create("c", parent), log, "c");
+  parent->SetActive(false);
+  log.clear();
+  Step();
+  EXPECT_TRUE(log.empty());
+  parent->SetActive(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"c.start", "c.update", "c.late"}));
+}
+
+TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  std::vector<std::string> log;
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", parent);
+  AddRecorder(child, log, "c");
+  ObjectRef ref = child;
+  Ref<Recorder> rec = child->GetComponent<Recorder>();
+  Step();
+  log.clear();
+  parent->Destroy();
+  EXPECT_TRUE(ref);  // still there for the rest of the frame
+  EXPECT_EQ(e.FindObject("c"), nullptr);
+  e.EndFrame();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(rec);
+  EXPECT_TRUE(e.scene().roots().empty());
+  EXPECT_EQ(log, (std::vector<std::string>{"c.destroy"}));
+  Step();
+  EXPECT_EQ(log.size(), 1u);  // no hooks after destruction
+}
+
+TEST_F(EngineTest, SceneLoadKeepsOnlySurvivingRoots) {
+  int built = 0;
+  e.RegisterScene("Main", [&] {
+    ++built;
+    GameObject::Create("fresh");
+  });
+  GameObject* keeper = GameObject::Create("keeper");
+  keeper->DontDestroyOnLoad();
+  ObjectRef old = GameObject::Create("old");
+  EXPECT_FALSE(e.LoadScene("Nowhere"));
+  ASSERT_TRUE(e.LoadScene("Main"));
+  EXPECT_EQ(built, 0);  // loads at the end of the frame
+  Step();
+  EXPECT_EQ(built, 1);
+  EXPECT_EQ(e.scene().name(), "Main");
+  EXPECT_FALSE(old);
+  EXPECT_EQ(e.FindObject("keeper"), keeper);
+  EXPECT_NE(e.FindObject("fresh"), nullptr);
+}
+
+TEST_F(EngineTest, DelaysResumeOnTheEngineClockInDueOrderNeverInTheAskingFrame) {
+  std::vector<int> order;
+  Step(0.1f);
+  e.Delay(0.25, [&] { order.push_back(2); });
+  e.Delay(0.1, [&] { order.push_back(1); });
+  e.Delay(0, [&] { order.push_back(0); });
+  e.RunDueContinuations();
+  EXPECT_TRUE(order.empty());
+  Step(0.1f);
+  EXPECT_EQ(order, (std::vector<int>{0, 1}));
+  Step(0.1f);
+  EXPECT_EQ(order, (std::vector<int>{0, 1}));
+  Step(0.1f);
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(EngineTest, PostedWorkRunsOnTheFrameThread) {
+  std::thread::id ranOn;
+  std::thread worker([&] { e.Post([&] { ranOn = std::this_thread::get_id(); }); });
+  worker.join();
+  Step();
+  EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(EngineTest, FrameTimeIsClampedButTheEngineClockIsNot) {
+  Step(0.5f);
+  EXPECT_FLOAT_EQ(e.deltaTime(), Engine::kMaxDeltaTime);
+  EXPECT_DOUBLE_EQ(e.time(), 0.5);
+  EXPECT_EQ(e.frameCount(), 1u);
+}
+
+TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
+  Random a(7), b(7);
+  std::set<int> ints;
+  for (int i = 0; i < 2000; ++i) {
+    const float fa = a.Range(-1.0f, 1.0f);
+    EXPECT_EQ(fa, b.Range(-1.0f, 1.0f));
+    EXPECT_GE(fa, -1.0f);
+    EXPECT_LE(fa, 1.0f);
+    const int n = a.Range(3, 7);
+    EXPECT_EQ(n, b.Range(3, 7));
+    ints.insert(n);
+  }
+  EXPECT_EQ(ints, (std::set<int>{3, 4, 5, 6}));  // half-open: 7 never comes
+  EXPECT_EQ(a.Range(5, 5), 5);
+  EXPECT_EQ(a.Range(2.5f, 2.5f), 2.5f);
+  Random c(8);
+  EXPECT_NE(Random(7).NextBits(), c.NextBits());
+}
+
+TEST(DeviceClockTest, AdvancesAndCountsTicksFrom1601) {
+  DeviceClock c;
+  const double before = c.UtcSeconds();
+  c.Advance(86400 * 365.0 * 30);
+  EXPECT_NEAR(c.UtcSeconds() - before, 86400 * 365.0 * 30, 5);
+  const int64_t ticks = c.UtcTicks();
+  EXPECT_NEAR(double(ticks) / 1e7 - DeviceClock::kEpochDelta1601, c.UtcSeconds(), 5);
+  EXPECT_GE(c.LocalDayOfYear(), 1);
+  EXPECT_LE(c.LocalDayOfYear(), 366);
+}
+
+TEST_F(EngineTest, MissingResourcesGiveEmptyResults) {
+  e.resources().assetsRoot(::testing::TempDir());
+  EXPECT_EQ(e.resources().LoadTemplate("Prefabs/none"), nullptr);
+  EXPECT_EQ(e.resources().Instantiate("Prefabs/none"), nullptr);
+  EXPECT_EQ(e.resources().LoadSprite("Texture/none"), nullptr);
+  EXPECT_EQ(e.resources().LoadSprite("../etc/passwd"), nullptr);
+  e.resources().RegisterTemplate("Prefabs/box", [](GameObject* parent) {
+    return GameObject::Create("box", parent);
+  });
+  GameObject* box = e.resources().Instantiate("Prefabs/box");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->name(), "box");
+}
+
+}  // namespace
+}  // namespace engine
