@@ -1,0 +1,57 @@
+#include "e2e_support.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace e2e {
+namespace fs = std::filesystem;
+
+std::string FreshDir(const std::string& name) {
+  fs::path p = fs::temp_directory_path() / ("drelmoor_e2e_" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p.string();
+}
+
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+namespace {
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+}  // namespace
+
+Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args) {
+  const std::string stateFile = dir + "/state.json";
+  const std::string errFile = dir + "/stderr.txt";
+  fs::remove(stateFile);
+  std::string cmd = Quote(DRELMOOR_BIN) + " --headless --data-dir " + Quote(dir) + " --state " +
+                    Quote(stateFile);
+  if (!script.is_null()) {
+    WriteFile(dir + "/script.json", script.dump(2));
+    cmd += " --script " + Quote(dir + "/script.json");
+  }
+  for (auto& a : args) cmd += " " + Quote(a);
+  cmd += " >/dev/null 2>" + Quote(errFile);
+  Run r;
+  const int raw = std::system(cmd.c_str());
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = ReadAll(errFile);
+  const std::string text = ReadAll(stateFile);
+  if (!text.empty()) r.state = nlohmann::json::parse(text, nullptr, false);
+  return r;
+}
+
+}  // namespace e2e
