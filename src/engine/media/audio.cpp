@@ -1,0 +1,274 @@
+#include "engine/media/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/media/audio_clip.h"
+
+namespace engine {
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkSize = 1024;
+constexpr int kFirstMixChannels = 16;
+
+double Now() {
+  return Engine::Exists() ? Engine::Get().time() : 0;
+}
+
+int MixVolume(float v) {
+  if (!(v > 0)) return 0;  // also NaN
+  return static_cast<int>(std::lround(std::min(v, 1.0f) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+Audio& Audio::Get() {
+  static Audio* audio = new Audio();
+  return *audio;
+}
+
+bool Audio::TryOpen() {
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkSize) != 0) return false;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency_, &format, &channels_);
+  bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
+  Mix_AllocateChannels(kFirstMixChannels);
+  slots_.assign(kFirstMixChannels, Slot{});
+  return true;
+}
+
+void Audio::CloseAfterShutdown() {
+  // The app shut SDL down at the end of its run: the device went with it. Forget it and what was
+  // made for its format; the next use opens a fresh one.
+  Mix_CloseAudio();
+  state_ = State::Closed;
+  slots_.clear();
+  clips_.clear();
+  musicToken_ = 0;
+  paused_ = false;
+}
+
+bool Audio::Open() {
+  if (state_ == State::Open) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
+    CloseAfterShutdown();
+  }
+  if (state_ == State::Failed) return false;
+
+  static bool decodersLoaded = false;
+  if (!decodersLoaded) {
+    decodersLoaded = true;
+    const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
+    const int got = Mix_Init(wanted);
+    if ((got & wanted) != wanted)
+      Log(std::string("audio: some decoders are missing (") + Mix_GetError() + ")");
+  }
+
+  if (!TryOpen()) {
+    const std::string error = Mix_GetError();
+    // No usable device: go on with the dummy driver, so clips decode and players keep time.
+    if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool dummy = TryOpen();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!dummy) {
+      LogOnce("audio:open", "audio: cannot open a device (" + error + "); sounds stay silent");
+      state_ = State::Failed;
+      return false;
+    }
+    LogOnce("audio:dummy", "audio: cannot open the device (" + error + "); playing silently");
+  }
+  state_ = State::Open;
+  return true;
+}
+
+bool Audio::live() {
+  return state_ == State::Open && SDL_WasInit(SDL_INIT_AUDIO);
+}
+
+std::string Audio::driver() {
+  if (!Open()) return {};
+  const char* d = SDL_GetCurrentAudioDriver();
+  return d ? d : "";
+}
+
+std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
+  if (!Engine::Exists()) {
+    Log("audio: clip \"" + path + "\" asked for without an engine");
+    return nullptr;
+  }
+  Open();
+  const std::string file = Engine::Get().resources().FindAsset(path, {".ogg", ".wav", ".mp3"});
+  if (file.empty()) {
+    LogOnce("clip:" + path, "missing clip \"" + path + "\"");
+    return nullptr;
+  }
+  auto it = clips_.find(file);
+  if (it != clips_.end()) return it->second;
+
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(file, ec);
+  // Short clips are decoded at once, so the first play costs nothing; long ones (music) are
+  // only measured and stream when played.
+  const bool decodeNow = !ec && bytes <= 1024 * 1024;
+  float length = 0;
+  Mix_Chunk* chunk = nullptr;
+
+  if (live()) {
+    if (decodeNow) {
+      chunk = Mix_LoadWAV(file.c_str());
+      if (!chunk) {
+        LogOnce("clip-bad:" + file, "cannot read clip " + file + ": " + Mix_GetError());
+        return nullptr;
+      }
+      const double perSecond = double(frequency_) * channels_ * bytesPerSample_;
+      length = perSecond > 0 ? float(chunk->alen / perSecond) : 0;
+    } else {
+      Mix_Music* m = Mix_LoadMUS(file.c_str());
+      if (!m) {
+        LogOnce("clip-bad:" + file, "cannot read clip " + file + ": " + Mix_GetError());
+        return nullptr;
+      }
+      length = float(std::max(0.0, Mix_MusicDuration(m)));
+      Mix_FreeMusic(m);
+    }
+  } else {
+    // Silent: the length still times players. SDL reads WAV files by itself.
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 size = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &size)) {
+      const double perSecond =
+          double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+      length = perSecond > 0 ? float(size / perSecond) : 0;
+      SDL_FreeWAV(buffer);
+    } else {
+      LogOnce("clip-silent:" + file,
+              "audio is silent and the length of " + file + " is unknown; its players end at once");
+    }
+  }
+  auto clip = std::make_shared<AudioClip>(path, file, length, chunk);
+  clips_[file] = clip;
+  return clip;
+}
+
+void Audio::Reap(double now) {
+  for (size_t ch = 0; ch < slots_.size(); ++ch) {
+    Slot& s = slots_[ch];
+    if (!s.token) continue;
+    if (!s.loop && s.end <= now) {
+      Mix_HaltChannel(int(ch));
+      s.token = 0;
+    } else if (!Mix_Playing(int(ch))) {
+      s.token = 0;  // the device got there first
+    }
+  }
+}
+
+Audio::Voice Audio::PlayEffect(AudioClip& clip, float volume, bool loop, double endTime) {
+  const Voice silent{-1, nextToken_++};
+  if (!Open() || !live()) return silent;
+  Mix_Chunk* chunk = clip.chunk();
+  if (!chunk) return silent;
+  Reap(paused_ ? pausedAt_ : Now());
+
+  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (ch < 0) {
+    // Every channel sounds: add as many again.
+    const int more = std::max<int>(kFirstMixChannels, int(slots_.size()) * 2);
+    Mix_AllocateChannels(more);
+    slots_.resize(size_t(more));
+    ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  }
+  if (ch < 0) {
+    LogOnce("audio:channels", std::string("audio: cannot start a sound: ") + Mix_GetError());
+    return silent;
+  }
+  if (size_t(ch) >= slots_.size()) slots_.resize(size_t(ch) + 1);
+  Mix_Volume(ch, MixVolume(volume));
+  slots_[size_t(ch)] = Slot{silent.token, endTime, loop};
+  return Voice{ch, silent.token};
+}
+
+void Audio::Stop(Voice v) {
+  if (v.channel < 0 || size_t(v.channel) >= slots_.size()) return;
+  Slot& s = slots_[size_t(v.channel)];
+  if (s.token != v.token) return;
+  s.token = 0;
+  if (live()) Mix_HaltChannel(v.channel);
+}
+
+void Audio::SetVolume(Voice v, float volume) {
+  if (v.channel < 0 || size_t(v.channel) >= slots_.size()) return;
+  if (slots_[size_t(v.channel)].token != v.token || !live()) return;
+  Mix_Volume(v.channel, MixVolume(volume));
+}
+
+bool Audio::Sounding(Voice v) {
+  if (v.channel < 0 || size_t(v.channel) >= slots_.size()) return false;
+  return slots_[size_t(v.channel)].token == v.token && live() && Mix_Playing(v.channel);
+}
+
+int Audio::busyChannels() const {
+  const double now = paused_ ? pausedAt_ : Now();
+  int n = 0;
+  for (const Slot& s : slots_)
+    if (s.token && (s.loop || s.end > now)) ++n;
+  return n;
+}
+
+uint64_t Audio::PlayMusic(AudioClip& clip, float volume, bool loop) {
+  const uint64_t token = nextToken_++;
+  musicToken_ = token;
+  if (!Open() || !live()) return token;
+  Mix_Music* m = clip.music();
+  if (!m) return token;
+  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+    LogOnce("audio:music:" + clip.name(),
+            "audio: cannot play music " + clip.name() + ": " + Mix_GetError());
+    return token;
+  }
+  Mix_VolumeMusic(MixVolume(volume));
+  if (paused_) Mix_PauseMusic();
+  return token;
+}
+
+void Audio::StopMusic(uint64_t token) {
+  if (!token || token != musicToken_) return;
+  musicToken_ = 0;
+  if (live()) Mix_HaltMusic();
+}
+
+void Audio::SetMusicVolume(uint64_t token, float volume) {
+  if (!token || token != musicToken_ || !live()) return;
+  Mix_VolumeMusic(MixVolume(volume));
+}
+
+void Audio::Pause(bool paused) {
+  if (paused == paused_) return;
+  const double now = Now();
+  if (paused) {
+    pausedAt_ = now;
+  } else {
+    const double away = std::max(0.0, now - pausedAt_);
+    for (Slot& s : slots_) s.end += away;
+  }
+  paused_ = paused;
+  if (!live()) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+}  // namespace engine
