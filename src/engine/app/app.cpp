@@ -47,6 +47,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     return false;
   }
   IMG_Init(IMG_INIT_PNG);
+  // Sprites are drawn at many sizes; linear filtering keeps their outlines smooth.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   std::error_code ec;

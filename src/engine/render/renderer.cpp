@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -34,7 +35,13 @@ Vec2 RenderContext::WorldToOutput(Vec3 p) const {
 void RenderContext::DrawTexture(SDL_Texture* texture, Vec2 pos, Vec2 size, Vec2 pivot,
                                 float degrees, Color tint) const {
   const bool fx = size.x < 0, fy = size.y < 0;
-  const float w = std::abs(size.x), h = std::abs(size.y);
+  // Sizes a rounding error away from whole pixels (0.72 units × 100.000002 px per unit) are
+  // whole: the software renderer truncates 71.99999 to 71 and would take its slow scaled copy.
+  auto whole = [](float v) {
+    const float r = std::round(v);
+    return std::abs(v - r) < 1e-3f ? r : v;
+  };
+  const float w = whole(std::abs(size.x)), h = whole(std::abs(size.y));
   if (w < 0.01f || h < 0.01f || tint.a <= 0) return;
   // The pivot is measured from the bottom left; SDL measures from the top left.
   const float px = (fx ? 1 - pivot.x : pivot.x) * w;

@@ -2,6 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_behaviour.h"
 
 namespace engine {
 namespace {
@@ -14,6 +17,24 @@ void Send(GameObject* o, Fn fn) {
   for (Behaviour* b : list)
     if (b->isActiveAndEnabled()) fn(b);
 }
+
+// A pressable widget, or anything that is not a passive part of the interface.
+bool ActsOnPresses(Behaviour* b) {
+  if (dynamic_cast<IPointerHandler*>(b)) return true;
+  return !dynamic_cast<UIBehaviour*>(b) && !dynamic_cast<Canvas*>(b);
+}
+
+bool TakesDrags(Behaviour* b) {
+  return dynamic_cast<IDragHandler*>(b) != nullptr;
+}
+
+template <class Pred>
+GameObject* NearestWith(GameObject* o, Pred pred) {
+  for (GameObject* p = o; p; p = p->parent())
+    for (auto& b : p->behaviours())
+      if (b->isActiveAndEnabled() && pred(b.get())) return p;
+  return nullptr;
+}
 }  // namespace
 
 GameObject* EventSystem::Raycast(Vec2 p) {
@@ -21,8 +42,12 @@ GameObject* EventSystem::Raycast(Vec2 p) {
   double bestOrder = 0;
   for (Behaviour* b : Engine::Get().behaviours()) {
     if (!b->raycastTarget() || !b->isActiveAndEnabled()) continue;
-    Rect r;
-    if (!b->ScreenRect(r) || !r.Contains(p)) continue;
+    if (auto* g = dynamic_cast<Graphic*>(b)) {
+      if (!g->Contains(p)) continue;
+    } else {
+      Rect r;
+      if (!b->ScreenRect(r) || !r.Contains(p)) continue;
+    }
     // Later-created targets win ties, as later siblings are drawn on top.
     if (!best || b->drawOrder() >= bestOrder) {
       best = b;
@@ -32,32 +57,55 @@ GameObject* EventSystem::Raycast(Vec2 p) {
   return best ? best->gameObject() : nullptr;
 }
 
+GameObject* EventSystem::PressTarget(GameObject* hit) {
+  if (!hit) return nullptr;
+  GameObject* handler = NearestWith(hit, ActsOnPresses);
+  return handler ? handler : hit;
+}
+
+GameObject* EventSystem::DragHandlerAbove(GameObject* hit) {
+  return hit ? NearestWith(hit, TakesDrags) : nullptr;
+}
+
 void EventSystem::Process(const Input& input) {
+  Canvas::RefreshAll();
   const Vec2 pos = input.pointerPosition();
   if (input.pointerWentDown()) {
-    pressed_ = Raycast(pos);
+    GameObject* hit = Raycast(pos);
+    pressed_ = PressTarget(hit);
+    GameObject* dragHandler = DragHandlerAbove(hit);
+    drag_ = dragHandler ? dragHandler : pressed_.get();
     pressPos_ = pos;
+    down_ = true;
     dragging_ = false;
     const PointerEvent ev{pos, pos};
     Send(pressed_.get(), [&](Behaviour* b) { b->OnPointerDown(ev); });
   }
-  GameObject* target = pressed_.get();
   const PointerEvent ev{pos, pressPos_};
-  if (target && input.pointerIsDown()) {
-    if (!dragging_ && (pos - pressPos_).sqrMagnitude() > kDragThreshold * kDragThreshold) {
+  if (down_ && input.pointerIsDown()) {
+    if (!dragging_ && (pos - pressPos_).sqrMagnitude() > kDragThreshold * kDragThreshold &&
+        drag_.get()) {
       dragging_ = true;
-      Send(target, [&](Behaviour* b) { b->OnBeginDrag(ev); });
+      if (drag_.get() != pressed_.get()) {
+        // The drag belongs to a scroll view above: the pressed object lets go without a click.
+        Send(pressed_.get(), [&](Behaviour* b) { b->OnPointerUp(ev); });
+        pressed_ = nullptr;
+      }
+      Send(drag_.get(), [&](Behaviour* b) { b->OnBeginDrag(ev); });
     }
-    if (dragging_) Send(target, [&](Behaviour* b) { b->OnDrag(ev); });
+    if (dragging_) Send(drag_.get(), [&](Behaviour* b) { b->OnDrag(ev); });
   }
-  if (input.pointerWentUp() && target) {
-    Send(target, [&](Behaviour* b) { b->OnPointerUp(ev); });
-    // A press that turned into a drag is no click.
-    if (dragging_)
-      Send(target, [&](Behaviour* b) { b->OnEndDrag(ev); });
-    else if (Raycast(pos) == target)
-      Send(target, [&](Behaviour* b) { b->OnPointerClick(ev); });
+  if (input.pointerWentUp() && down_) {
+    if (GameObject* target = pressed_.get()) {
+      Send(target, [&](Behaviour* b) { b->OnPointerUp(ev); });
+      // A press that turned into a drag is no click.
+      if (!dragging_ && PressTarget(Raycast(pos)) == target)
+        Send(target, [&](Behaviour* b) { b->OnPointerClick(ev); });
+    }
+    if (dragging_) Send(drag_.get(), [&](Behaviour* b) { b->OnEndDrag(ev); });
     pressed_ = nullptr;
+    drag_ = nullptr;
+    down_ = false;
     dragging_ = false;
   }
 }

@@ -1,0 +1,228 @@
+#include "engine/ui/canvas.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/grid_layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+std::vector<Canvas*>& Canvases() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+
+// Ranks of press targets: each canvas that draws itself gets its own band, above the world's.
+constexpr double kRankBand = 1e7;
+
+// What the pass needs of one object, found with one cast per behaviour.
+struct Scan {
+  RectTransform* rt = nullptr;
+  ContentSizeFitter* fitter = nullptr;
+  GridLayoutGroup* grid = nullptr;
+  bool mask = false;
+  bool sortsAlone = false;  // a nested canvas that draws itself
+  Graphic* graphics[4] = {};
+  int graphicCount = 0;
+  bool moreGraphics = false;
+};
+
+Scan ScanObject(GameObject* o, const Canvas* self) {
+  Scan s;
+  for (auto& owned : o->behaviours()) {
+    Behaviour* b = owned.get();
+    if (auto* ui = dynamic_cast<UIBehaviour*>(b)) {
+      switch (ui->uiKind()) {
+        case UIBehaviour::Kind::RectTransform:
+          s.rt = static_cast<RectTransform*>(ui);
+          break;
+        case UIBehaviour::Kind::Graphic:
+          if (!b->enabled()) break;
+          if (s.graphicCount < 4)
+            s.graphics[s.graphicCount++] = static_cast<Graphic*>(ui);
+          else
+            s.moreGraphics = true;
+          break;
+        case UIBehaviour::Kind::Layout:
+          if (b->enabled()) s.grid = static_cast<GridLayoutGroup*>(ui);
+          break;
+        case UIBehaviour::Kind::Fitter:
+          if (b->enabled()) s.fitter = static_cast<ContentSizeFitter*>(ui);
+          break;
+        case UIBehaviour::Kind::Mask:
+          if (b->enabled()) s.mask = true;
+          break;
+        case UIBehaviour::Kind::Other:
+          break;
+      }
+    } else if (b != self) {
+      if (auto* c = dynamic_cast<Canvas*>(b); c && c->overrideSorting && c->enabled())
+        s.sortsAlone = true;
+    }
+  }
+  return s;
+}
+
+SDL_Rect OutputBounds(const RenderContext& ctx, const Affine2& m, const Rect& r) {
+  const Vec2 c[4] = {ctx.ScreenToOutput(m.Apply({r.x, r.y})),
+                     ctx.ScreenToOutput(m.Apply({r.x + r.w, r.y})),
+                     ctx.ScreenToOutput(m.Apply({r.x + r.w, r.y + r.h})),
+                     ctx.ScreenToOutput(m.Apply({r.x, r.y + r.h}))};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (int i = 1; i < 4; ++i) {
+    x0 = std::min(x0, c[i].x);
+    x1 = std::max(x1, c[i].x);
+    y0 = std::min(y0, c[i].y);
+    y1 = std::max(y1, c[i].y);
+  }
+  const int ix = int(std::floor(x0)), iy = int(std::floor(y0));
+  return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+}
+}  // namespace
+
+Canvas::Canvas() {
+  Canvases().push_back(this);
+}
+Canvas::~Canvas() {
+  std::erase(Canvases(), this);
+}
+const std::vector<Canvas*>& Canvas::all() {
+  return Canvases();
+}
+
+Canvas* Canvas::Of(const GameObject* o) {
+  for (const GameObject* p = o; p; p = p->parent())
+    if (Canvas* c = p->GetComponent<Canvas>()) return c;
+  return nullptr;
+}
+
+bool Canvas::isRootCanvas() const {
+  if (!gameObject()) return true;
+  for (GameObject* p = gameObject()->parent(); p; p = p->parent())
+    if (p->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+bool Canvas::drawsItself() const {
+  return overrideSorting || isRootCanvas();
+}
+
+Rect Canvas::rect() const {
+  if (isRootCanvas()) {
+    const Vec2 s = Engine::Get().screenSize();
+    return {-s.x / 2, -s.y / 2, s.x, s.y};
+  }
+  RectTransform* rt = RectTransform::Of(gameObject());
+  return rt ? rt->rect() : Rect{};
+}
+
+void Canvas::Awake() {
+  Place();
+}
+
+void Canvas::Place() {
+  GameObject* o = gameObject();
+  if (!o || !isRootCanvas()) return;
+  const Vec2 s = Engine::Get().screenSize();
+  o->localRotation(0);
+  o->localScale(Vec3::One());
+  o->position({s.x / 2, s.y / 2, 0});
+}
+
+void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContext* ctx,
+                  const Clip& clip) {
+  if (!o->activeSelf()) return;
+  const bool self = o == gameObject();
+  Scan s = ScanObject(o, this);
+  if (s.sortsAlone && !self) return;
+
+  Rect r{};
+  Affine2 m;
+  if (self) {
+    r = pr;
+    m = pm;
+  } else {
+    if (s.rt) {
+      if (s.fitter) s.fitter->FitIn(*s.rt, pr);
+      r = s.rt->ResolveIn(pr);
+    }
+    m = pm * Affine2::Local(*o);
+  }
+
+  Clip inner = clip;
+  if (s.mask && ctx) {
+    const SDL_Rect mine = OutputBounds(*ctx, m, r);
+    if (clip.on) {
+      SDL_Rect both{};
+      if (!SDL_IntersectRect(&clip.rect, &mine, &both)) both = {0, 0, 0, 0};
+      inner.rect = both;
+    } else {
+      inner.rect = mine;
+    }
+    inner.on = true;
+    SDL_RenderSetClipRect(ctx->sdl, &inner.rect);
+  }
+  const bool visible = !(inner.on && (inner.rect.w <= 0 || inner.rect.h <= 0));
+
+  if (s.grid) s.grid->LayoutIn(r);
+
+  auto drawGraphic = [&](Graphic* g) {
+    g->drawOrder_ = rank_ * kRankBand + ++counter_;
+    if (ctx && visible && !g->widgetHidden_) g->Render(*ctx, m, r);
+  };
+  for (int i = 0; i < s.graphicCount; ++i) drawGraphic(s.graphics[i]);
+  if (s.moreGraphics) {
+    int seen = 0;
+    for (auto& owned : o->behaviours()) {
+      auto* g = dynamic_cast<Graphic*>(owned.get());
+      if (g && g->enabled() && ++seen > 4) drawGraphic(g);
+    }
+  }
+
+  for (auto& child : o->children()) Walk(child.get(), m, r, ctx, inner);
+
+  if (s.mask && ctx) SDL_RenderSetClipRect(ctx->sdl, clip.on ? &clip.rect : nullptr);
+}
+
+void Canvas::Pass(RenderContext* ctx) {
+  GameObject* o = gameObject();
+  if (!o) return;
+  Place();
+  counter_ = 0;
+  Walk(o, Affine2::World(*o), rect(), ctx, Clip{});
+}
+
+void Canvas::Refresh() {
+  Pass(nullptr);
+}
+
+void Canvas::Draw(RenderContext& ctx) {
+  if (!drawsItself()) return;
+  Pass(&ctx);
+}
+
+void Canvas::RefreshAll() {
+  static std::vector<Canvas*> list;
+  list.clear();
+  for (Canvas* c : Canvases())
+    if (c->isActiveAndEnabled() && c->drawsItself()) list.push_back(c);
+  std::sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) {
+    return std::tuple(a->sortingLayer, a->sortingOrder, a->serial()) <
+           std::tuple(b->sortingLayer, b->sortingOrder, b->serial());
+  });
+  for (size_t i = 0; i < list.size(); ++i) {
+    list[i]->rank_ = double(i + 1);
+    list[i]->Pass(nullptr);
+  }
+}
+
+}  // namespace engine
