@@ -131,16 +131,18 @@ void Engine::BeginFrame(float dt) {
   ++frameCount_;
 }
 
+// The store is committed after the behaviours have heard of it, so what they save on the way
+// out (the moment the game was left) is on disk before the process can be suspended or killed.
 void Engine::NotifyFocus(bool hasFocus) {
-  if (!hasFocus && store_) store_->Commit();
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) behaviours_[i]->OnApplicationFocus(hasFocus);
+  if (!hasFocus && store_) store_->Commit();
 }
 
 void Engine::NotifyPause(bool paused) {
-  if (paused && store_) store_->Commit();
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) behaviours_[i]->OnApplicationPause(paused);
+  if (paused && store_) store_->Commit();
 }
 
 void Engine::NotifyQuit() {

@@ -1,0 +1,128 @@
+#include "game/setup/bootstrap/entry.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/store.h"
+#include "framework/wait.h"
+#include "framework/world.h"
+#include "game/setup/bootstrap/game_awake.h"
+#include "game/setup/bootstrap/screen_fit_awake.h"
+#include "game/setup/offline/caculate_offline.h"
+#include "game/setup/progress/load_data.h"
+#include "game/setup/progress/keys.h"
+#include "toolkit/animators/added_value_system.h"
+#include "toolkit/animators/count_shake_system.h"
+#include "toolkit/animators/fade_in_system.h"
+#include "toolkit/animators/fade_out_system.h"
+#include "toolkit/animators/loop_value_system.h"
+#include "toolkit/animators/obj_scale_system.h"
+#include "toolkit/animators/scale_anim_system.h"
+#include "toolkit/animators/time_count_system.h"
+#include "toolkit/sync/count_down_remove_system.h"
+#include "toolkit/sync/remove_entity_system.h"
+#include "toolkit/sync/remove_renderd_system.h"
+#include "toolkit/sync/sync_position_system.h"
+#include "toolkit/sync/sync_scale_system.h"
+#include "toolkit/touch/touch_system.h"
+#include "toolkit/tweens/move_to_system.h"
+#include "toolkit/tweens/scale_to_system.h"
+
+namespace drelmoor {
+namespace {
+
+template <class T>
+void Command(World& w) {
+  w.AddCommand<T>();
+}
+template <class T>
+void Update(World& w) {
+  w.AddUpdate<T>();
+}
+
+constexpr SystemRow kStartupCommands[] = {
+    {"GameAwake", &Command<GameAwake>},
+    {"ScreenFitAwake", &Command<ScreenFitAwake>},
+    {"LoadData", &Command<LoadData>},
+    {"InitPropValues", nullptr},
+    {"CaculateOffline", &Command<CaculateOffline>},
+    {"DiscoverAwake", nullptr},
+    {"GroundAwake", nullptr},
+    {"StartButtonAwake", nullptr},
+    {"LvUpUIAwake", nullptr},
+    {"MapAwake", nullptr},
+    {"SettingAwake", nullptr},
+    {"CollectUIAwake", nullptr},
+    {"SkinAwake", nullptr},
+    {"RateUsAwake", nullptr},
+    {"StartGame", nullptr},
+};
+
+constexpr SystemRow kFrameSystems[] = {
+    {"AdjustGroundSystem", nullptr},
+    {"SyncBtmSystem", nullptr},
+    {"SyncGroundTypeSystem", nullptr},
+    {"ScaleAnimSystem", &Update<ScaleAnimSystem>},
+    {"MoveToSystem", &Update<MoveToSystem>},
+    {"ScaleToSystem", &Update<ScaleToSystem>},
+    {"AddEnergySystem", nullptr},
+    {"WaitSystem", &Update<WaitSystem>},
+    {"FlowPlayerSystem", nullptr},
+    {"LoopValueSystem", &Update<LoopValueSystem>},
+    {"DeActiveUnusedSystem", nullptr},
+    {"FadeInSystem", &Update<FadeInSystem>},
+    {"FadeOutSystem", &Update<FadeOutSystem>},
+    {"RunItemSystem", nullptr},
+    {"TimeCountSystem", &Update<TimeCountSystem>},
+    {"CreateHoleSystem", nullptr},
+    {"CountDownRemoveSystem", &Update<CountDownRemoveSystem>},
+    {"ObjScaleSystem", &Update<ObjScaleSystem>},
+    {"CountShakeSystem", &Update<CountShakeSystem>},
+    {"BossModeSystem", nullptr},
+    {"SyncScaleSystem", &Update<SyncScaleSystem>},
+    {"SyncPositionSystem", &Update<SyncPositionSystem>},
+    {"SyncGoldSystem", nullptr},
+    {"SyncLoopValueSystem", nullptr},
+    {"SyncEneryUISystem", nullptr},
+    {"SyncPoleUISystem", nullptr},
+    {"SyncDepthUISystem", nullptr},
+    {"SyncFadeUISystem", nullptr},
+    {"SyncItemAlphaSystem", nullptr},
+    {"SyncOverUISystem", nullptr},
+    {"DigInfoUISystem", nullptr},
+    {"OverLineSystem", nullptr},
+    {"SyncPropUISystem", nullptr},
+    {"SyncFlowOffsetSystem", nullptr},
+    {"SyncOverHeadUISystem", nullptr},
+    {"BackGroundSystem", nullptr},
+    {"AutoDigSystem", nullptr},
+    {"AddedValueSystem", &Update<AddedValueSystem>},
+    {"GenrateGroundSystem", nullptr},
+    {"SyncAutoDigLimitSystem", nullptr},
+    {"SyncVolumeSystem", nullptr},
+    {"TouchSystem", &Update<TouchSystem>},
+    {"ReuseGroundSystem", nullptr},
+    {"RemoveRenderdSystem", &Update<RemoveRenderdSystem>},
+    {"RemoveEntitySystem", &Update<RemoveEntitySystem>},
+};
+
+void AddAll(World& world, std::span<const SystemRow> rows) {
+  for (const SystemRow& row : rows)
+    if (row.add) row.add(world);
+}
+
+}  // namespace
+
+std::span<const SystemRow> StartupCommands() { return kStartupCommands; }
+std::span<const SystemRow> FrameSystems() { return kFrameSystems; }
+
+void Entry::Run(World& world) {
+  AddAll(world, StartupCommands());
+  // The map screen opens over the start screen on the very first launch only; it joins here
+  // once the map screen is built.
+  if (engine::Store* store = engine::Engine::Get().store()) {
+    if (store->GetInt(Keys::FirstMap(), Keys::kFirstMapDefault) == Keys::kFirstMapDefault)
+      store->SetInt(Keys::FirstMap(), 0);
+  }
+  AddAll(world, FrameSystems());
+}
+
+}  // namespace drelmoor

@@ -1,0 +1,77 @@
+#include "game/setup/bootstrap/game_awake.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "framework/scene_camera.h"
+#include "framework/world.h"
+#include "game/digsite/auto_dig_limit.h"
+#include "game/progression/gold.h"
+#include "game/progression/level.h"
+#include "game/progression/prop_count.h"
+#include "game/setup/global_name.h"
+#include "game/setup/offline/offline.h"
+#include "game/setup/progress/lv_data.h"
+#include "game/setup/tables/hole_config.h"
+#include "game/setup/tables/item_config.h"
+#include "game/setup/tables/map_config.h"
+#include "game/setup/tables/over_config.h"
+#include "game/setup/tables/prop_config.h"
+#include "game/setup/tables/resouse_config.h"
+#include "toolkit/animators/animator_components.h"
+#include "toolkit/sync/render_components.h"
+#include "toolkit/touch/toucher.h"
+#include "toolkit/tweens/move_to.h"
+
+namespace drelmoor {
+
+void GameAwake::AddAnim(const EntityPtr& entity) {
+  if (!entity || entity->Has<ScaleAnim>()) return;
+  auto anim = entity->Add<ScaleAnim>();
+  anim->startScale = {0.7f, 0.7f, 0.7f};
+  anim->adjust = 1;
+  anim->action = [entity] {
+    engine::Engine::Get().Delay(kPulsePause, [entity] { AddAnim(entity); });
+  };
+}
+
+void GameAwake::Execute() {
+  World& w = *world();
+  const EntityPtr& g = global();
+  auto& refs = g->Need<GObjectRef>();
+  engine::Resources& resources = engine::Engine::Get().resources();
+
+  // The shared state, in the order the game composes it. Components of screens and systems
+  // still to be built join this list when they land.
+  g->Add<Toucher>();
+  g->Add<SceneCamera>()->main = engine::Camera::main();
+  g->Add<MapConfig>();
+  g->Add<ItemConfig>()->goldPrefab = resources.LoadTemplate("Prefabs/goldUI");
+  g->Add<Level>();
+  g->Add<Gold>();
+  g->Add<Offline>();
+  g->Add<PropCount>();
+  g->Add<ExtraIncome>();
+  g->Add<PropConfig>();
+  g->Add<ResouseConfig>();
+  g->Add<HoleConfig>();
+  g->Add<AutoDigLimit>();
+  g->Add<LvData>();
+  g->Add<OverConfig>();
+  // Global entity 0 is also the miner: its Position, RenderdObject and MoveTo move and show it.
+  // It starts where the scene placed the miner, so the first sync does not move it.
+  auto position = g->Add<Position>();
+  auto miner = g->Add<RenderdObject>();
+  miner->value = refs.Get("player");
+  miner->useLocal = false;
+  if (engine::GameObject* player = miner->value.get()) position->value = player->position();
+  g->Add<MoveTo>();
+  g->Add<Alpha>();  // the full-screen fade's opacity
+
+  AddAnim(WorldEx::GetGlobal(w, GlobalName::AutoDigAnimator));
+  // The result screen's multiply button pulses through an entity of its own.
+  auto doubleBtn = w.AddEntity();
+  doubleBtn->Add<RenderdObject>()->value = refs.Get("overDouble");
+  AddAnim(doubleBtn);
+}
+
+}  // namespace drelmoor

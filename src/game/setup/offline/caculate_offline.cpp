@@ -1,0 +1,31 @@
+#include "game/setup/offline/caculate_offline.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/log.h"
+#include "engine/platform/store.h"
+#include "game/setup/offline/offline_time.h"
+#include "game/setup/progress/keys.h"
+#include "game/setup/progress/saved_store.h"
+
+namespace drelmoor {
+
+void CaculateOffline::Execute() {
+  const engine::Store* store = SavedStore();
+  if (!store || !store->HasKey(Keys::Time())) return;
+  const std::string text = store->GetString(Keys::Time());
+  const auto saved = OfflineTime::Parse(text);
+  if (!saved) {
+    engine::Log("offline earnings: saved moment \"" + text + "\" is not a tick count, ignored");
+    return;
+  }
+  const int minutes = OfflineTime::MinutesAway(*saved, OfflineTime::Now());
+  if (minutes == 0) return;
+
+  Offline& offline = global()->Need<Offline>();
+  const int64_t total = int64_t{offline.total} + OfflineTime::Earnings(minutes, offline.rate);
+  offline.total = static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
+}
+
+}  // namespace drelmoor

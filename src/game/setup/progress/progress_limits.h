@@ -1,0 +1,11 @@
+#pragma once
+// The ranges a loaded value must lie in before the tables are indexed with it.
+
+namespace drelmoor::ProgressLimits {
+
+// Highest level of upgrade `upgrade` (PropId) on map `map` (0 to 6) that the upgrade tables
+// hold: the last entry of the map's hole price list, the last entry of the digs-per-run list,
+// and the offline upgrade's top level.
+int MaxUpgradeLevel(int map, int upgrade);
+
+}  // namespace drelmoor::ProgressLimits
