@@ -5,6 +5,7 @@
 #include "framework/wait.h"
 #include "framework/world.h"
 #include "game/setup/bootstrap/game_awake.h"
+#include "game/screens/hud/sync_gold_system.h"
 #include "game/setup/bootstrap/screen_fit_awake.h"
 #include "game/setup/offline/caculate_offline.h"
 #include "game/setup/progress/load_data.h"
@@ -79,7 +80,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"BossModeSystem", nullptr},
     {"SyncScaleSystem", &Update<SyncScaleSystem>},
     {"SyncPositionSystem", &Update<SyncPositionSystem>},
-    {"SyncGoldSystem", nullptr},
+    {"SyncGoldSystem", &Update<SyncGoldSystem>},
     {"SyncLoopValueSystem", nullptr},
     {"SyncEneryUISystem", nullptr},
     {"SyncPoleUISystem", nullptr},
