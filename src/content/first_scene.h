@@ -1,8 +1,9 @@
 #pragma once
-// The first scene: a small proof of the whole stack. A miner walks back and forth on the
-// surface through its Position; a tap anywhere starts a short timer whose end raises the
-// "doneBanner" and counts the tap in the store key "demo_taps", so the banner is up again when
-// the game is started with the same data folder.
+// The demo scene: a small proof of the whole stack. A miner walks back and forth on the surface
+// through its Position; a tap anywhere starts a short timer whose end raises the "doneBanner"
+// and counts the tap in the store key "demo_taps", so the banner is up again when the game is
+// started with the same data folder. The "demoBtn" button pops the "demoPanel" in, plays a
+// click and makes the miner hop.
 
 #include "framework/cmp_adapter.h"
 #include "framework/entry.h"
@@ -19,6 +20,7 @@ struct Patrol : IComponent {
   float origin = 0;
   bool set = false;
   int dir = 1;
+  bool paused = false;  // while another motion (the hop) owns the entity
 };
 class PatrolAdapter : public CmpAdapter<Patrol> {};
 
@@ -42,6 +44,9 @@ class FirstEntry : public IEntry {
  public:
   void Run(World& world) override;
 };
+
+// The button's press: pops the panel in, plays the click, makes the miner hop.
+void OnDemoButton(World& world);
 
 void BuildFirstScene();
 
