@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/helpers/enum_helper.h"
+
 namespace drelmoor {
 
 // Every kind in value order, with its gold value (-1: none) and texture name ("": none). The
@@ -88,5 +90,11 @@ const ItemTypeNameMap& ItemTypeByName();
 
 // The kind of that exact name (case matters), or nothing for a name the enumeration lacks.
 std::optional<ItemType> ParseItemType(std::string_view name);
+
+// Lets EnumHelper::GetAllNameAndValue<ItemType>() list the kinds.
+template <>
+struct EnumNames<ItemType> {
+  static const ItemTypeNameMap& entries() { return ItemTypeByName(); }
+};
 
 }  // namespace drelmoor

@@ -28,10 +28,13 @@ TEST_F(ItemTypeTest, EveryValueHasItsExactNameBothWays) {
 
 TEST_F(ItemTypeTest, NameMapHoldsEveryNameOnce) {
   const ItemTypeNameMap& map = ItemTypeByName();
+  const auto listed = EnumHelper::GetAllNameAndValue<ItemType>();
   ASSERT_EQ(map.size(), static_cast<size_t>(kItemTypeCount));
+  ASSERT_EQ(listed.size(), static_cast<size_t>(kItemTypeCount));
   for (const auto& kind : kFindKinds) {
     ASSERT_TRUE(map.contains(kind.name)) << kind.name;
     EXPECT_EQ(static_cast<int>(map.find(kind.name)->second), kind.value);
+    EXPECT_EQ(listed.at(kind.name), kind.value);
   }
 }
 
