@@ -5,6 +5,7 @@
 #include "framework/wait.h"
 #include "framework/world.h"
 #include "game/setup/bootstrap/game_awake.h"
+#include "game/progression/init_prop_values.h"
 #include "game/screens/hud/sync_gold_system.h"
 #include "game/setup/bootstrap/screen_fit_awake.h"
 #include "game/setup/offline/caculate_offline.h"
@@ -43,7 +44,7 @@ constexpr SystemRow kStartupCommands[] = {
     {"GameAwake", &Command<GameAwake>},
     {"ScreenFitAwake", &Command<ScreenFitAwake>},
     {"LoadData", &Command<LoadData>},
-    {"InitPropValues", nullptr},
+    {"InitPropValues", &Command<InitPropValues>},
     {"CaculateOffline", &Command<CaculateOffline>},
     {"DiscoverAwake", nullptr},
     {"GroundAwake", nullptr},

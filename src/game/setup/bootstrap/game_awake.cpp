@@ -5,6 +5,9 @@
 #include "framework/scene_camera.h"
 #include "framework/world.h"
 #include "game/digsite/auto_dig_limit.h"
+#include "game/digsite/dig_count.h"
+#include "game/digsite/first_digging.h"
+#include "game/progression/caculate_cast.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
 #include "game/progression/prop_count.h"
@@ -39,11 +42,13 @@ void GameAwake::Execute() {
   const EntityPtr& g = global();
   auto& refs = g->Need<GObjectRef>();
   engine::Resources& resources = engine::Engine::Get().resources();
+  CaculateCast::global = g;
 
   // The shared state, in the order the game composes it. Components of screens and systems
   // still to be built join this list when they land.
   g->Add<Toucher>();
   g->Add<SceneCamera>()->main = engine::Camera::main();
+  g->Add<FirstDigging>();
   g->Add<MapConfig>();
   g->Add<ItemConfig>()->goldPrefab = resources.LoadTemplate("Prefabs/goldUI");
   g->Add<Level>();
@@ -65,6 +70,7 @@ void GameAwake::Execute() {
   miner->useLocal = false;
   if (engine::GameObject* player = miner->value.get()) position->value = player->position();
   g->Add<MoveTo>();
+  g->Add<DigCount>();
   g->Add<Alpha>();  // the full-screen fade's opacity
 
   AddAnim(WorldEx::GetGlobal(w, GlobalName::AutoDigAnimator));
