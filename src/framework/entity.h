@@ -51,7 +51,8 @@ class Entity final : public std::enable_shared_from_this<Entity> {
   }
   // Creates a `T` and stores it under key `TP`, so that `Get<TP>()` finds it.
   template <Component TP, class T>
-  requires std::is_base_of_v<TP, T> std::shared_ptr<T> Bind() {
+  std::shared_ptr<T> Bind() {
+    static_assert(std::is_base_of_v<TP, T>, "Bind<TP, T> stores a T derived from TP");
     const ComponentType type = ComponentType::Of<TP>();
     ThrowIfPresent(type);
     auto item = std::make_shared<T>();

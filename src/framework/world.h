@@ -106,8 +106,8 @@ class World final {
   // Evaluates the system's filters, stores the results in it and tells whether it may run.
   bool SetSystemEntities(ISystem& system);
   template <class T>
-  requires std::is_base_of_v<ISystem, T>
   bool SetSystemEntities(T& system) {
+    static_assert(std::is_base_of_v<ISystem, T>, "SetSystemEntities takes systems");
     reflecter.Register<T>();
     return SetSystemEntities(static_cast<ISystem&>(system));
   }
