@@ -1,10 +1,21 @@
 #include "content/content.h"
 
 #include "content/first_scene.h"
+#include "content/main_scene/main_scene.h"
+#include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
+#include "game/setup/game_state.h"
 
 namespace drelmoor::content {
 
-void Register(engine::Engine& engine) { engine.RegisterScene("Main", BuildFirstScene); }
+void Register(engine::Engine& engine) {
+  engine.RegisterScene(kMainScene, BuildMainScene);
+  engine.RegisterScene(kLoadingScene, BuildLoadingScene);
+  // The first scene, kept as a small proof of the whole stack.
+  engine.RegisterScene("Demo", BuildFirstScene);
+  RegisterTemplates(engine.resources());
+  // The game's part of the automation state (--state).
+  RegisterGameState();
+}
 
 }  // namespace drelmoor::content

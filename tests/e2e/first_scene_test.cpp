@@ -12,9 +12,15 @@ namespace {
 
 using nlohmann::json;
 
+// These runs play the first scene, which the game keeps under the name "Demo".
+e2e::Run PlayDemo(const std::string& dir, const json& script, std::vector<std::string> args = {}) {
+  args.insert(args.begin(), {"--scene", "Demo"});
+  return e2e::Play(dir, script, std::move(args));
+}
+
 TEST(FirstSceneE2E, TapRaisesTheBannerAndTheCountSurvivesARestart) {
   const std::string dir = e2e::FreshDir("first_tap");
-  auto first = e2e::Play(dir, json::parse(R"([
+  auto first = PlayDemo(dir, json::parse(R"([
       {"frames": 3},
       {"until": {"inactive": "doneBanner"}, "timeout": 1},
       {"tap": [540, 600]},
@@ -24,7 +30,7 @@ TEST(FirstSceneE2E, TapRaisesTheBannerAndTheCountSurvivesARestart) {
   EXPECT_EQ(first.state["store"]["demo_taps"], 1);
   EXPECT_EQ(first.state["objects"]["doneBanner"], true);
 
-  auto second = e2e::Play(dir, json::parse(R"([{"frames": 5}])"));
+  auto second = PlayDemo(dir, json::parse(R"([{"frames": 5}])"));
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_EQ(second.state["store"]["demo_taps"], 1);
   EXPECT_EQ(second.state["objects"]["doneBanner"], true);
@@ -33,7 +39,7 @@ TEST(FirstSceneE2E, TapRaisesTheBannerAndTheCountSurvivesARestart) {
 TEST(FirstSceneE2E, TheBannerWaitsForTheTimer) {
   const std::string dir = e2e::FreshDir("first_wait");
   // At 60 frames a second the half-second timer has not run out six frames after the tap.
-  auto r = e2e::Play(dir, json::parse(R"([{"frames": 2}, {"tap": [100, 100]}, {"frames": 5}])"));
+  auto r = PlayDemo(dir, json::parse(R"([{"frames": 2}, {"tap": [100, 100]}, {"frames": 5}])"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.state["objects"]["doneBanner"], false);
   EXPECT_FALSE(r.state["store"].contains("demo_taps"));
@@ -56,7 +62,7 @@ TEST(FirstSceneE2E, BadInputStopsWithAMessageNamingIt) {
        "did not become active"},
   };
   for (const Case& c : cases) {
-    auto r = e2e::Play(dir, c.script, c.args);
+    auto r = PlayDemo(dir, c.script, c.args);
     EXPECT_NE(r.status, 0) << c.message;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
@@ -65,7 +71,7 @@ TEST(FirstSceneE2E, BadInputStopsWithAMessageNamingIt) {
 TEST(FirstSceneE2E, ACorruptStoreIsMovedAsideAndTheGamePlays) {
   const std::string dir = e2e::FreshDir("first_corrupt");
   e2e::WriteFile(dir + "/progress.db", "this is not a database, just words");
-  auto r = e2e::Play(dir, json::parse(R"([{"tap": [540, 600]}, {"wait": 1}])"));
+  auto r = PlayDemo(dir, json::parse(R"([{"tap": [540, 600]}, {"wait": 1}])"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.state["store"]["demo_taps"], 1);
   std::ifstream aside(dir + "/progress.db.corrupt-1");
@@ -75,8 +81,8 @@ TEST(FirstSceneE2E, ACorruptStoreIsMovedAsideAndTheGamePlays) {
 
 TEST(FirstSceneE2E, ScreenshotShowsTheScene) {
   const std::string dir = e2e::FreshDir("first_shot");
-  auto r = e2e::Play(dir, json::parse(R"([{"frames": 10}])"),
-                     {"--screenshot", dir + "/shot.png", "--size", "1080x2340"});
+  auto r = PlayDemo(dir, json::parse(R"([{"frames": 10}])"),
+                    {"--screenshot", dir + "/shot.png", "--size", "1080x2340"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_GT(std::filesystem::file_size(dir + "/shot.png"), 1000u);
 }

@@ -1,0 +1,136 @@
+#include "content/main_scene/main_scene.h"
+
+#include <string>
+
+#include "content/main_scene/curves.h"
+#include "content/main_scene/names.h"
+#include "content/main_scene/screens.h"
+#include "content/main_scene/ui_kit.h"
+#include "engine/core/engine.h"
+#include "engine/media/audio_clip.h"
+#include "engine/media/audio_source.h"
+#include "engine/ui/canvas.h"
+#include "framework/gameobject_reference_adapter.h"
+#include "framework/runner.h"
+#include "framework/scene_entity.h"
+#include "game/setup/bootstrap/entry.h"
+#include "game/setup/bootstrap/init.h"
+#include "game/setup/offline/game_offline.h"
+#include "toolkit/animators/animator_adapters.h"
+#include "toolkit/scene/bounce_out.h"
+#include "toolkit/sync/sync_adapters.h"
+#include "toolkit/tweens/tween_adapters.h"
+
+namespace drelmoor::content {
+namespace {
+
+constexpr const char* kMusic = "Audios/BGM";
+constexpr float kMusicVolume = 1;  // the music's opacity value; fades lower it
+
+// A global entity's object: a scene entity the runner binds in scene order.
+GameObject* Global(const char* name, GameObject* runner) {
+  GameObject* o = GameObject::Create(name, runner);
+  o->AddComponent<SceneEntity>();
+  return o;
+}
+
+// Points `o`'s entity at `target` (the sync systems then show the entity's values on it).
+void Show(GameObject* o, const char* target) {
+  auto shown = std::make_shared<RenderdObject>();
+  shown->value = Find(target);
+  o->AddComponent<RenderdObjectAdapter>()->value = shown;
+}
+
+// Global 0: the shared state. Its scene part is the named objects the game looks up.
+void BuildDefaultGlobal(GameObject* runner) {
+  auto* refs = Global("DefaultGlobl", runner)->AddComponent<GameobjectReferenceAdapter>();
+  for (std::string_view name : names::kGameObjects)
+    refs->objects.emplace_back(Find(std::string(name)));
+  for (std::string_view name : names::kStable) refs->objects.emplace_back(Find(std::string(name)));
+}
+
+// The music player: the game starts it; its volume follows the entity's Alpha.
+void BuildMusic(GameObject* runner) {
+  GameObject* bgm = Global("BGM", runner);
+  auto* player = bgm->AddComponent<engine::AudioSource>();
+  player->clip = engine::AudioClip::Load(kMusic);
+  player->music = true;
+  player->loop = true;
+  player->playOnAwake = false;
+  auto volume = std::make_shared<Alpha>();
+  volume->value = kMusicVolume;
+  bgm->AddComponent<AlphaAdapter>()->value = volume;
+}
+
+}  // namespace
+
+GameObject* BuildCanvas() {
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  // Back to front.
+  BuildHud(canvas);
+  BuildOverLine(canvas);
+  BuildStartScreen(canvas);
+  BuildTopBar(canvas);
+  BuildRunStartUI(canvas);
+  BuildResultScreen(canvas);
+  BuildFadeUI(canvas);
+  BuildDiscoverPanel(canvas);
+  BuildLevelUpScreen(canvas);
+  BuildMapScreen(canvas);
+  BuildCollectionBook(canvas);
+  BuildSettingsPanel(canvas);
+  BuildRateUsPopup(canvas);
+  BuildOfflinePopup(canvas);
+  BuildCardScreens(canvas);
+  BuildAdvertPanel(canvas);
+  return canvas;
+}
+
+void BuildRunner() {
+  GameObject* runner = GameObject::Create("Runner");
+  runner->AddComponent<Runner>();
+  runner->AddComponent<Entry>();
+  runner->AddComponent<BounceOut>()->curve = curves::Bounce();
+  // Notes when the game is left and asks for the offline earnings when it comes back.
+  runner->AddComponent<GameOffline>();
+
+  // The global entities, in GlobalName order.
+  BuildDefaultGlobal(runner);
+  // The power meter's needle, which the game swings.
+  Show(Global("WatchHand", runner), "meterNeedle");
+  // The finish panel's depth bar; its component comes with the finish screen.
+  Global("OverDistanceRunner", runner);
+  // The dig counter, which pulses after every dig.
+  GameObject* digInfo = Global("DigInfoAnimator", runner);
+  digInfo->AddComponent<ScaleAdapter>();
+  Show(digInfo, "digInfo");
+  digInfo->AddComponent<ObjScaleAdapter>();
+  // The auto-dig button, which pulses for ever.
+  GameObject* autoDig = Global("AutoDigAnimator", runner);
+  autoDig->AddComponent<ScaleAdapter>();
+  Show(autoDig, "autoDig");
+  // The drill bit itself, which the game lowers into the shaft and brings back.
+  GameObject* bit = BuildDrillBit(runner);
+  bit->AddComponent<SceneEntity>();
+  bit->AddComponent<PositionAdapter>();
+  bit->AddComponent<MoveToAdapter>();
+  bit->AddComponent<RenderdObjectAdapter>();
+  // The boss level's gold counter.
+  Global("BossLv", runner)->AddComponent<AnimAddedValueAdapter>();
+  BuildMusic(runner);
+}
+
+void BuildMainScene() {
+  BuildCamera();
+  BuildWorld();
+  BuildCanvas();
+  // Last: the global entities refer to objects of the world and the canvas.
+  BuildRunner();
+}
+
+void BuildLoadingScene() {
+  GameObject::Create("Init")->AddComponent<Init>();
+}
+
+}  // namespace drelmoor::content

@@ -1,0 +1,43 @@
+#pragma once
+// The builders of the main scene, one per screen or part of the world. Each makes its objects
+// under the given parent in their final places, active or not as the game first shows them.
+// Objects that later parts of the game bind through their own adapters are named after what
+// they are (see main_scene.h for the map from components to objects).
+
+#include "engine/core/game_object.h"
+
+namespace drelmoor::content {
+
+using engine::GameObject;
+
+// --- the world (world.cpp) ---
+void BuildCamera();
+// Sky, hills, topsoil, grass, the drill's gantry and pole, the lift, the miner, the power meter.
+GameObject* BuildWorld();
+// The drill bit with its spinning animation and its light; `parent` is the runner, since the
+// bit's object is also the `Bit` global entity's.
+GameObject* BuildDrillBit(GameObject* parent);
+
+// --- the interface (each file builds its screens under the canvas) ---
+GameObject* BuildCanvas();
+void BuildHud(GameObject* canvas);             // hud.cpp: "GameUI"
+void BuildOverLine(GameObject* canvas);        // hud.cpp: "OverLine"
+void BuildStartScreen(GameObject* canvas);     // start_screen.cpp: "StartUI"
+void BuildTopBar(GameObject* canvas);          // start_screen.cpp: gold and settings, always shown
+void BuildRunStartUI(GameObject* canvas);      // start_screen.cpp: "energy", grade bubble, bonus
+void BuildResultScreen(GameObject* canvas);    // result_screen.cpp: "OverUI"
+void BuildFadeUI(GameObject* canvas);          // result_screen.cpp: "FadeUI"
+void BuildDiscoverPanel(GameObject* canvas);   // result_screen.cpp
+void BuildLevelUpScreen(GameObject* canvas);   // result_screen.cpp
+void BuildMapScreen(GameObject* canvas);       // map_screen.cpp
+void BuildCollectionBook(GameObject* canvas);  // collection_book.cpp
+void BuildSettingsPanel(GameObject* canvas);   // popups.cpp
+void BuildRateUsPopup(GameObject* canvas);     // popups.cpp
+void BuildOfflinePopup(GameObject* canvas);    // popups.cpp
+void BuildCardScreens(GameObject* canvas);     // popups.cpp: dialog, bonus, daily limit
+void BuildAdvertPanel(GameObject* canvas);     // popups.cpp: the house advert
+
+// --- the runner and the global entities (main_scene.cpp) ---
+void BuildRunner();
+
+}  // namespace drelmoor::content

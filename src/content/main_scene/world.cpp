@@ -1,0 +1,114 @@
+// The world of the start screen on map 0: sky, hills and topsoil behind the grass, the drill's
+// gantry over the shaft, the lift with the miner at the top of the shaft and the power meter in
+// the sky above them.
+
+#include <memory>
+
+#include "content/main_scene/art.h"
+#include "content/main_scene/layout.h"
+#include "content/main_scene/screens.h"
+#include "content/main_scene/style.h"
+#include "content/main_scene/templates.h"
+#include "content/main_scene/ui_kit.h"
+#include "engine/core/engine.h"
+#include "engine/media/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace drelmoor::content {
+namespace {
+
+namespace W = layout::world;
+
+// The miner's lift: the cage around the miner and, shown while it rides up the shaft, its cable.
+void BuildElevator(GameObject* world) {
+  GameObject* lift =
+      WorldSprite("Elevator", world, art::kElevator, W::kElevator, W::kOrderElevator);
+  GameObject* cable = WorldSprite("elevatorCable", lift, art::kCable, W::kCable, W::kOrderElevator);
+  cable->SetActive(false);
+}
+
+// The gantry over the shaft and the pole that stretches from its motor down to the bit. The
+// pole's picture hangs below the pole's origin, so scaling the pole vertically lengthens it
+// downward from the motor.
+void BuildDrillRig(GameObject* world) {
+  WorldSprite("drillRig", world, art::kRig, W::kRig, W::kOrderRig);
+  GameObject* pole = GameObject::Create("drillPole", world);
+  pole->localPosition(W::kPoleOrigin);
+  GameObject* shape = GameObject::Create("drillPoleShape", pole);
+  auto* r = AddSprite(shape, art::kPole, W::kOrderPole);
+  const float length = r->sprite ? r->sprite->worldSize().y : 0;
+  shape->localPosition({0, -length / 2, 0});
+}
+
+// The middle piece covers the top of the shaft until it is dug; the pieces beside it are cut
+// to the shaft's edge by their material then.
+void BuildGrass(GameObject* world) {
+  GameObject* grass = GameObject::Create("grass", world);
+  const char* names[] = {"grassLeft", "grassCenter", "grassRight"};
+  for (int i = 0; i < 3; ++i) {
+    const float x = float(i - 1) * W::kGrassPieceWidth;
+    GameObject* piece =
+        WorldSprite(names[i], grass, art::kGrass, {x, W::kGrassY, 0}, W::kOrderGrass);
+    if (i == 1) continue;
+    auto* r = piece->GetComponent<engine::SpriteRenderer>();
+    r->material = std::make_shared<engine::Material>(kGrassShader);
+    r->material->mainTexture = r->sprite;
+  }
+}
+
+// The dial and the needle that swings over it; the needle turns about the dial's centre.
+void BuildPowerMeter(GameObject* world) {
+  GameObject* meter = GameObject::Create("powerMeter", world);
+  meter->localPosition(W::kMeter);
+  WorldSprite("meterDial", meter, art::kDial, {}, W::kOrderMeter);
+  WorldSprite("meterNeedle", meter, art::kNeedle, {}, W::kOrderNeedle);
+}
+
+// Idle shows the bit still; Run spins it while the game's "Run" flag is up.
+std::shared_ptr<engine::AnimatorController> DrillBitAnimations() {
+  auto set = std::make_shared<engine::AnimatorController>("drillBit");
+  set->AddState("Idle", {Art(art::kBitFrames[0])});
+  std::vector<std::shared_ptr<engine::Sprite>> spin;
+  for (const char* frame : art::kBitFrames) spin.push_back(Art(frame));
+  set->AddState("Run", spin, W::kBitFrameRate);
+  set->AddTransition("Idle", "Run", "Run", true);
+  set->AddTransition("Run", "Idle", "Run", false);
+  return set;
+}
+
+}  // namespace
+
+void BuildCamera() {
+  GameObject* o = GameObject::Create("Main Camera");
+  o->localPosition(W::kCameraStart);
+  auto* camera = o->AddComponent<engine::Camera>();
+  camera->backgroundColor = style::kSkyTop;
+  // 10.8 world units across on every aspect (the screen fit at start-up keeps it so).
+  camera->orthographicSize = engine::Engine::Get().screenSize().y / 200;
+}
+
+GameObject* BuildWorld() {
+  GameObject* world = GameObject::Create("World");
+  WorldSprite("sky", world, art::kSky, W::kSky, W::kOrderSky, W::kSkyScale);
+  WorldSprite("view", world, art::kView, W::kView, W::kOrderView);
+  WorldSprite("surface", world, art::kEarth, W::kEarth, W::kOrderEarth, W::kEarthScale);
+  BuildGrass(world);
+  BuildDrillRig(world);
+  BuildElevator(world);
+  WorldSprite("player", world, art::kMiner, W::kMiner, W::kOrderMiner);
+  BuildPowerMeter(world);
+  return world;
+}
+
+GameObject* BuildDrillBit(GameObject* parent) {
+  GameObject* bit = WorldSprite("Bit", parent, art::kBitFrames[0], W::kBitRest, W::kOrderBit);
+  bit->AddComponent<engine::Animator>()->controller(DrillBitAnimations());
+  GameObject* light = WorldSprite("bitLight", bit, art::kBitLight, {}, W::kOrderBit - 1);
+  light->SetActive(false);
+  return bit;
+}
+
+}  // namespace drelmoor::content
