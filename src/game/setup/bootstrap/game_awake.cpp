@@ -32,8 +32,12 @@ void GameAwake::AddAnim(const EntityPtr& entity) {
   auto anim = entity->Add<ScaleAnim>();
   anim->startScale = {0.7f, 0.7f, 0.7f};
   anim->adjust = 1;
-  anim->action = [entity] {
-    engine::Engine::Get().Delay(kPulsePause, [entity] { AddAnim(entity); });
+  // The callback lives on the entity itself, so it holds the entity weakly (no cycle).
+  std::weak_ptr<Entity> weak = entity;
+  anim->action = [weak] {
+    engine::Engine::Get().Delay(kPulsePause, [weak] {
+      if (auto e = weak.lock()) AddAnim(e);
+    });
   };
 }
 
