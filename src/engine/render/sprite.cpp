@@ -43,6 +43,9 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::str
     Log("cannot read image " + file + ": " + IMG_GetError());
     return nullptr;
   }
+  // SVG pictures come out of the rasteriser in our format already; only others are converted.
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32)
+    return std::make_shared<Sprite>(name, loaded);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) {
