@@ -50,12 +50,16 @@ void TimeProcess(benchmark::State& state, const std::vector<std::string>& args) 
   }
 }
 
-bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+bool HasDisplay() {
+  return std::getenv("DISPLAY") != nullptr;
+}
 
 void GameHeadless(benchmark::State& s) {
   TimeProcess(s, {DRELMOOR_BIN, "--headless", "--frames", "1", "--data-dir", DataDir()});
 }
-void BareHeadless(benchmark::State& s) { TimeProcess(s, {BARE_START_BIN, "--headless"}); }
+void BareHeadless(benchmark::State& s) {
+  TimeProcess(s, {BARE_START_BIN, "--headless"});
+}
 void GameWindow(benchmark::State& s) {
   if (!HasDisplay()) return s.SkipWithError("no display (run under xvfb-run)");
   TimeProcess(s, {DRELMOOR_BIN, "--frames", "1", "--data-dir", DataDir()});

@@ -1,9 +1,9 @@
 #include "content/first_scene.h"
 
 #include "engine/core/engine.h"
-#include "engine/platform/store.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
+#include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -23,15 +23,15 @@
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/animators/scale_anim_system.h"
 #include "toolkit/sync/remove_entity_system.h"
+#include "toolkit/sync/sync_adapters.h"
+#include "toolkit/sync/sync_position_system.h"
 #include "toolkit/sync/sync_scale_system.h"
+#include "toolkit/touch/touch_system.h"
+#include "toolkit/touch/toucher.h"
 #include "toolkit/tweens/ease.h"
 #include "toolkit/tweens/move_to.h"
 #include "toolkit/tweens/move_to_system.h"
 #include "toolkit/tweens/scale_to_system.h"
-#include "toolkit/sync/sync_adapters.h"
-#include "toolkit/sync/sync_position_system.h"
-#include "toolkit/touch/touch_system.h"
-#include "toolkit/touch/toucher.h"
 
 namespace drelmoor::content {
 namespace {
@@ -89,7 +89,8 @@ void OnDemoButton(World& world) {
     const engine::Vec3 at = pos->value;
     auto move = miner->Has<MoveTo>() ? miner->Get<MoveTo>() : miner->Add<MoveTo>();
     move->To(at + engine::Vec3{0, kHopHeight, 0}, kHopTime, nullptr, Ease::Square1)
-        .To(at, kHopTime, [patrol] { patrol->paused = false; }, Ease::Square);
+        .To(
+            at, kHopTime, [patrol] { patrol->paused = false; }, Ease::Square);
   }
 }
 
@@ -165,7 +166,7 @@ void BuildFirstScene() {
 
   GameObject* panel = GameObject::Create("demoPanel", canvas);
   panel->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                                     kPanelSize, {0, kPanelAboveCentre});
+                                                    kPanelSize, {0, kPanelAboveCentre});
   panel->AddComponent<engine::Image>()->sprite = resources.LoadSprite("Texture/demo/panel");
   GameObject* title = GameObject::Create("demoPanelTitle", panel);
   title->AddComponent<engine::RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 110}, {0, -8});
@@ -186,7 +187,7 @@ void BuildFirstScene() {
 
   GameObject* button = GameObject::Create("demoBtn", canvas);
   button->AddComponent<engine::RectTransform>()->Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f},
-                                                      kButtonSize, {0, kButtonFromBottom});
+                                                     kButtonSize, {0, kButtonFromBottom});
   auto* image = button->AddComponent<engine::Image>();
   image->sprite = resources.LoadSprite("Texture/demo/button");
   auto* click = button->AddComponent<engine::AudioSource>();

@@ -17,7 +17,9 @@ std::string FreshDir(const std::string& name) {
   return p.string();
 }
 
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteFile(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
 
 namespace {
 std::string Quote(const std::string& s) {
@@ -37,8 +39,8 @@ Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::
   const std::string stateFile = dir + "/state.json";
   const std::string errFile = dir + "/stderr.txt";
   fs::remove(stateFile);
-  std::string cmd = Quote(DRELMOOR_BIN) + " --headless --data-dir " + Quote(dir) + " --state " +
-                    Quote(stateFile);
+  std::string cmd =
+      Quote(DRELMOOR_BIN) + " --headless --data-dir " + Quote(dir) + " --state " + Quote(stateFile);
   if (!script.is_null()) {
     WriteFile(dir + "/script.json", script.dump(2));
     cmd += " --script " + Quote(dir + "/script.json");

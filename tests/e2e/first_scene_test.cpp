@@ -58,7 +58,8 @@ TEST(FirstSceneE2E, BadInputStopsWithAMessageNamingIt) {
       {json(), {"--script", dir + "/broken.json"}, "is not valid JSON"},
       {json(), {"--script", dir + "/missing.json"}, "cannot read script"},
       {json::parse(R"([{"tap": "nobody"}])"), {}, "no scene object named \"nobody\""},
-      {json::parse(R"([{"until": {"active": "doneBanner"}, "timeout": 0.3}])"), {},
+      {json::parse(R"([{"until": {"active": "doneBanner"}, "timeout": 0.3}])"),
+       {},
        "did not become active"},
   };
   for (const Case& c : cases) {

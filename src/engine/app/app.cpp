@@ -25,7 +25,9 @@ std::string DefaultDataDir() {
 }
 }  // namespace
 
-void App::AddStateProvider(StateProvider p) { Providers().push_back(std::move(p)); }
+void App::AddStateProvider(StateProvider p) {
+  Providers().push_back(std::move(p));
+}
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
@@ -150,10 +152,18 @@ void App::Frame(double dt) {
   // 2. Lifecycle notifications to behaviours.
   for (Lifecycle l : lifecycle) {
     switch (l) {
-      case Lifecycle::FocusLost: e.NotifyFocus(false); break;
-      case Lifecycle::FocusGained: e.NotifyFocus(true); break;
-      case Lifecycle::Background: e.NotifyPause(true); break;
-      case Lifecycle::Foreground: e.NotifyPause(false); break;
+      case Lifecycle::FocusLost:
+        e.NotifyFocus(false);
+        break;
+      case Lifecycle::FocusGained:
+        e.NotifyFocus(true);
+        break;
+      case Lifecycle::Background:
+        e.NotifyPause(true);
+        break;
+      case Lifecycle::Foreground:
+        e.NotifyPause(false);
+        break;
       case Lifecycle::Quit:
         e.NotifyQuit();
         quitNotified_ = true;
@@ -233,6 +243,8 @@ bool App::WriteState(const std::string& file) const {
   return true;
 }
 
-bool App::Screenshot(const std::string& file) { return backend_->Screenshot(file); }
+bool App::Screenshot(const std::string& file) {
+  return backend_->Screenshot(file);
+}
 
 }  // namespace engine

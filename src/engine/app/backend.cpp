@@ -91,14 +91,27 @@ Vec2 SdlBackend::ToLogical(float wx, float wy) const {
 namespace {
 bool MapKey(SDL_Keycode k, Key& out) {
   switch (k) {
-    case SDLK_LEFT: out = Key::Left; return true;
-    case SDLK_RIGHT: out = Key::Right; return true;
-    case SDLK_UP: out = Key::Up; return true;
-    case SDLK_DOWN: out = Key::Down; return true;
-    case SDLK_SPACE: out = Key::Space; return true;
+    case SDLK_LEFT:
+      out = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      out = Key::Right;
+      return true;
+    case SDLK_UP:
+      out = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      out = Key::Down;
+      return true;
+    case SDLK_SPACE:
+      out = Key::Space;
+      return true;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: out = Key::Escape; return true;
-    default: return false;
+    case SDLK_AC_BACK:
+      out = Key::Escape;
+      return true;
+    default:
+      return false;
   }
 }
 }  // namespace
@@ -107,9 +120,15 @@ void SdlBackend::PollEvents(Input& input, std::vector<Lifecycle>& events) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: events.push_back(Lifecycle::Quit); break;
-      case SDL_APP_WILLENTERBACKGROUND: events.push_back(Lifecycle::Background); break;
-      case SDL_APP_DIDENTERFOREGROUND: events.push_back(Lifecycle::Foreground); break;
+      case SDL_QUIT:
+        events.push_back(Lifecycle::Quit);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        events.push_back(Lifecycle::Background);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        events.push_back(Lifecycle::Foreground);
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) events.push_back(Lifecycle::FocusLost);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
@@ -155,7 +174,8 @@ void SdlBackend::PollEvents(Input& input, std::vector<Lifecycle>& events) {
         if (MapKey(e.key.keysym.sym, k)) input.KeyUp(k);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -17,8 +17,8 @@ bool ReadPoint(const nlohmann::json& v, Vec2& out) {
 
 bool ReadKey(const std::string& s, Key& out) {
   static const std::pair<const char*, Key> names[] = {
-      {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},  {"down", Key::Down},
-      {"space", Key::Space},   {"escape", Key::Escape}, {"back", Key::Escape}};
+      {"left", Key::Left},   {"right", Key::Right},   {"up", Key::Up},      {"down", Key::Down},
+      {"space", Key::Space}, {"escape", Key::Escape}, {"back", Key::Escape}};
   for (auto& [n, k] : names)
     if (s == n) {
       out = k;

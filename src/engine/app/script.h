@@ -19,7 +19,19 @@ namespace engine {
 
 struct ScriptStep {
   enum class Kind {
-    Wait, Frames, TapObject, TapPoint, Down, Move, Up, Key, Focus, Clock, Until, Screenshot, State
+    Wait,
+    Frames,
+    TapObject,
+    TapPoint,
+    Down,
+    Move,
+    Up,
+    Key,
+    Focus,
+    Clock,
+    Until,
+    Screenshot,
+    State
   };
   Kind kind;
   double seconds = 0;  // Wait, Clock; Until's timeout
@@ -61,8 +73,8 @@ class ScriptRunner {
   double dt_;
   ScriptHost host_;
   size_t index_ = 0;
-  int phase_ = 0;        // sub-step of a two-frame step (tap, key)
-  double elapsed_ = 0;   // time spent in the current step
+  int phase_ = 0;       // sub-step of a two-frame step (tap, key)
+  double elapsed_ = 0;  // time spent in the current step
   int64_t framesDone_ = 0;
   Vec2 tapPoint_;
   std::string error_;

@@ -15,8 +15,7 @@ double DeviceClock::UtcSeconds() const {
 int64_t DeviceClock::UtcTicks() const {
   const double s = UtcSeconds();
   const double whole = std::floor(s);
-  return (int64_t(whole) + kEpochDelta1601) * 10'000'000LL +
-         int64_t((s - whole) * 10'000'000.0);
+  return (int64_t(whole) + kEpochDelta1601) * 10'000'000LL + int64_t((s - whole) * 10'000'000.0);
 }
 
 int DeviceClock::LocalDayOfYear() const {

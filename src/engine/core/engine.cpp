@@ -11,7 +11,9 @@ namespace {
 Engine* gEngine = nullptr;
 }
 
-Engine::Engine() : scene_(std::make_unique<Scene>("")) { gEngine = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>("")) {
+  gEngine = this;
+}
 
 Engine::~Engine() {
   // Behaviours die with their objects; nothing may reach the registry while that happens.
@@ -27,9 +29,13 @@ Engine& Engine::Get() {
   return *gEngine;
 }
 
-bool Engine::Exists() { return gEngine != nullptr; }
+bool Engine::Exists() {
+  return gEngine != nullptr;
+}
 
-void Engine::store(std::unique_ptr<Store> s) { store_ = std::move(s); }
+void Engine::store(std::unique_ptr<Store> s) {
+  store_ = std::move(s);
+}
 
 // --- scenes ---
 
@@ -81,7 +87,9 @@ GameObject* Engine::FindObject(const std::string& name, bool includeInactive) co
 
 // --- behaviours ---
 
-Engine::BuildScope::BuildScope() { ++Get().buildDepth_; }
+Engine::BuildScope::BuildScope() {
+  ++Get().buildDepth_;
+}
 
 Engine::BuildScope::~BuildScope() {
   Engine& e = Get();
@@ -120,7 +128,9 @@ void Engine::Post(std::function<void()> fn) {
   posted_.push_back(std::move(fn));
 }
 
-void Engine::AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+void Engine::AtEndOfFrame(std::function<void()> fn) {
+  endOfFrame_.push_back(std::move(fn));
+}
 
 // --- the frame's steps ---
 

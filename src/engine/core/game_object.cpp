@@ -39,8 +39,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   std::shared_ptr<GameObject> self;
   if (parent_) {
     auto& siblings = parent_->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(),
-                           [this](auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     self = *it;
     siblings.erase(it);
   } else if (scene_) {

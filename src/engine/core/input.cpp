@@ -14,7 +14,9 @@ void Input::PointerDown(Vec2 pos) {
   position_ = pos;
 }
 
-void Input::PointerMove(Vec2 pos) { position_ = pos; }
+void Input::PointerMove(Vec2 pos) {
+  position_ = pos;
+}
 
 void Input::PointerUp(Vec2 pos) {
   wentUp_ = true;

@@ -63,7 +63,9 @@ struct Color {
 // Axis-aligned rectangle: `x`,`y` is the bottom-left corner (y grows upward).
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+  }
   constexpr Vec2 center() const { return {x + w / 2, y + h / 2}; }
 };
 

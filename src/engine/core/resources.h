@@ -42,7 +42,8 @@ class Resources {
   const std::string& assetsRoot() const { return assetsRoot_; }
   // Full path of the first existing file `path` + one of `extensions` under the assets root, or
   // an empty string.
-  std::string FindAsset(const std::string& path, std::initializer_list<const char*> extensions) const;
+  std::string FindAsset(const std::string& path,
+                        std::initializer_list<const char*> extensions) const;
   // A sprite by path ("Texture/..."), from an .svg or .png file; cached; null (logged once) when
   // the file is missing or unreadable.
   std::shared_ptr<Sprite> LoadSprite(const std::string& path);

@@ -14,9 +14,13 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-void Camera::Awake() { Cameras().push_back(this); }
+void Camera::Awake() {
+  Cameras().push_back(this);
+}
 
-Camera::~Camera() { std::erase(Cameras(), this); }
+Camera::~Camera() {
+  std::erase(Cameras(), this);
+}
 
 Camera* Camera::main() {
   for (Camera* c : Cameras())

@@ -13,9 +13,15 @@ V Lookup(const M& m, const std::string& k, V def) {
 }
 }  // namespace
 
-float Material::GetFloat(const std::string& n, float def) const { return Lookup(floats_, n, def); }
-int Material::GetInt(const std::string& n, int def) const { return Lookup(ints_, n, def); }
-Vec4 Material::GetVector(const std::string& n, Vec4 def) const { return Lookup(vectors_, n, def); }
+float Material::GetFloat(const std::string& n, float def) const {
+  return Lookup(floats_, n, def);
+}
+int Material::GetInt(const std::string& n, int def) const {
+  return Lookup(ints_, n, def);
+}
+Vec4 Material::GetVector(const std::string& n, Vec4 def) const {
+  return Lookup(vectors_, n, def);
+}
 
 bool Material::HasProperty(const std::string& n) const {
   return floats_.count(n) || ints_.count(n) || vectors_.count(n);

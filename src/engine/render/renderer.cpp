@@ -16,12 +16,20 @@ std::vector<Renderer*>& Registry() {
   static std::vector<Renderer*> list;
   return list;
 }
-Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+Uint8 Channel(float v) {
+  return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
 }  // namespace
 
-Renderer::Renderer() { Registry().push_back(this); }
-Renderer::~Renderer() { std::erase(Registry(), this); }
-const std::vector<Renderer*>& Renderer::all() { return Registry(); }
+Renderer::Renderer() {
+  Registry().push_back(this);
+}
+Renderer::~Renderer() {
+  std::erase(Registry(), this);
+}
+const std::vector<Renderer*>& Renderer::all() {
+  return Registry();
+}
 
 float RenderContext::outputPixelsPerUnit() const {
   return camera ? scale / camera->unitsPerPixel() : scale * Sprite::kPixelsPerUnit;
@@ -65,8 +73,7 @@ void RenderContext::DrawSpriteWorld(Sprite& sprite, Vec3 position, float degrees
   const float ppu = outputPixelsPerUnit();
   Vec2 size = sprite.worldSize();
   size = {size.x * scale.x * ppu * (flipX ? -1 : 1), size.y * scale.y * ppu * (flipY ? -1 : 1)};
-  DrawTexture(sprite.TextureFor(sdl), WorldToOutput(position), size, sprite.pivot(), degrees,
-              tint);
+  DrawTexture(sprite.TextureFor(sdl), WorldToOutput(position), size, sprite.pivot(), degrees, tint);
 }
 
 void RenderFrame(RenderContext& ctx) {

@@ -32,8 +32,8 @@ struct RenderContext {
 
   // Draws `texture` (or a solid rectangle when it is null) with its pivot at `outputPos`,
   // `outputSize` in output pixels (negative flips), rotated counter-clockwise by `degrees`.
-  void DrawTexture(SDL_Texture* texture, Vec2 outputPos, Vec2 outputSize, Vec2 pivot,
-                   float degrees, Color tint) const;
+  void DrawTexture(SDL_Texture* texture, Vec2 outputPos, Vec2 outputSize, Vec2 pivot, float degrees,
+                   Color tint) const;
   // Draws a sprite placed in the world: position, world rotation and world scale.
   void DrawSpriteWorld(Sprite& sprite, Vec3 position, float degrees, Vec2 scale, Color tint,
                        bool flipX = false, bool flipY = false) const;

@@ -47,6 +47,8 @@ int CaculateCast::getDigCase(int x) {
   return Truncate(s);
 }
 
-int CaculateCast::getOffCase(int x) { return Truncate(std::exp(float(x) * 0.1822f) * 167); }
+int CaculateCast::getOffCase(int x) {
+  return Truncate(std::exp(float(x) * 0.1822f) * 167);
+}
 
 }  // namespace drelmoor

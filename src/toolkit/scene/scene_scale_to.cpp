@@ -8,6 +8,8 @@ void SceneScaleTo::To(engine::Vec3 scale, std::function<void()> onover) {
   Begin(gameObject()->localScale(), scale, std::move(onover));
 }
 
-void SceneScaleTo::Place(engine::Vec3 s) { gameObject()->localScale(s); }
+void SceneScaleTo::Place(engine::Vec3 s) {
+  gameObject()->localScale(s);
+}
 
 }  // namespace drelmoor

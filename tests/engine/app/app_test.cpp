@@ -78,10 +78,27 @@ TEST(AppTest, OneFrameRunsInTheEnginesOrder) {
 }
 
 TEST(AppOptionsTest, ParsesEveryOptionAndNamesBadOnes) {
-  auto ok = ParseOptions({"--headless", "--data-dir", "d", "--seed", "9", "--dt", "0.05",
-                          "--frames", "30", "--script", "s.json", "--screenshot", "a.png",
-                          "--state", "-", "--size", "1080x2340", "--set", "ads.ready=never",
-                          "--preset", "p.json"});
+  auto ok = ParseOptions({"--headless",
+                          "--data-dir",
+                          "d",
+                          "--seed",
+                          "9",
+                          "--dt",
+                          "0.05",
+                          "--frames",
+                          "30",
+                          "--script",
+                          "s.json",
+                          "--screenshot",
+                          "a.png",
+                          "--state",
+                          "-",
+                          "--size",
+                          "1080x2340",
+                          "--set",
+                          "ads.ready=never",
+                          "--preset",
+                          "p.json"});
   ASSERT_TRUE(ok.options) << ok.error;
   const AppOptions& o = *ok.options;
   EXPECT_TRUE(o.headless);
@@ -167,7 +184,8 @@ TEST(AppTest, ScriptedTapsReachNamedObjectsAndTheStateShowsTheResult) {
   const std::string dir = TempDir("script");
   {
     std::ofstream(dir + "/s.json") << R"([{"tap": "box"}, {"frames": 2}, {"tap": "box"},
-        {"until": {"inactive": "hidden"}, "timeout": 1}, {"state": ")" + dir + R"(/mid.json"},
+        {"until": {"inactive": "hidden"}, "timeout": 1}, {"state": ")" +
+                                          dir + R"(/mid.json"},
         {"screenshot": ")" + dir + R"(/shot.png"}])";
   }
   AppOptions o;

@@ -215,9 +215,8 @@ TEST_F(EngineTest, MissingResourcesGiveEmptyResults) {
   EXPECT_EQ(e.resources().Instantiate("Prefabs/none"), nullptr);
   EXPECT_EQ(e.resources().LoadSprite("Texture/none"), nullptr);
   EXPECT_EQ(e.resources().LoadSprite("../etc/passwd"), nullptr);
-  e.resources().RegisterTemplate("Prefabs/box", [](GameObject* parent) {
-    return GameObject::Create("box", parent);
-  });
+  e.resources().RegisterTemplate(
+      "Prefabs/box", [](GameObject* parent) { return GameObject::Create("box", parent); });
   GameObject* box = e.resources().Instantiate("Prefabs/box");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->name(), "box");

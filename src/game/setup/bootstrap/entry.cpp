@@ -4,13 +4,13 @@
 #include "engine/platform/store.h"
 #include "framework/wait.h"
 #include "framework/world.h"
-#include "game/setup/bootstrap/game_awake.h"
 #include "game/progression/init_prop_values.h"
 #include "game/screens/hud/sync_gold_system.h"
+#include "game/setup/bootstrap/game_awake.h"
 #include "game/setup/bootstrap/screen_fit_awake.h"
 #include "game/setup/offline/caculate_offline.h"
-#include "game/setup/progress/load_data.h"
 #include "game/setup/progress/keys.h"
+#include "game/setup/progress/load_data.h"
 #include "toolkit/animators/added_value_system.h"
 #include "toolkit/animators/count_shake_system.h"
 #include "toolkit/animators/fade_in_system.h"
@@ -113,8 +113,12 @@ void AddAll(World& world, std::span<const SystemRow> rows) {
 
 }  // namespace
 
-std::span<const SystemRow> StartupCommands() { return kStartupCommands; }
-std::span<const SystemRow> FrameSystems() { return kFrameSystems; }
+std::span<const SystemRow> StartupCommands() {
+  return kStartupCommands;
+}
+std::span<const SystemRow> FrameSystems() {
+  return kFrameSystems;
+}
 
 void Entry::Run(World& world) {
   AddAll(world, StartupCommands());

@@ -4,6 +4,8 @@
 
 namespace drelmoor {
 
-void Init::Start() { engine::Engine::Get().LoadScene("Main"); }
+void Init::Start() {
+  engine::Engine::Get().LoadScene("Main");
+}
 
 }  // namespace drelmoor

@@ -29,23 +29,34 @@ namespace drelmoor {
 namespace {
 
 // The frame's systems, in the order the game runs them.
-const std::vector<std::string> kFrameOrder = {
-    "AdjustGroundSystem", "SyncBtmSystem", "SyncGroundTypeSystem", "ScaleAnimSystem",
-    "MoveToSystem", "ScaleToSystem", "AddEnergySystem", "WaitSystem", "FlowPlayerSystem",
-    "LoopValueSystem", "DeActiveUnusedSystem", "FadeInSystem", "FadeOutSystem", "RunItemSystem",
-    "TimeCountSystem", "CreateHoleSystem", "CountDownRemoveSystem", "ObjScaleSystem",
-    "CountShakeSystem", "BossModeSystem", "SyncScaleSystem", "SyncPositionSystem",
-    "SyncGoldSystem", "SyncLoopValueSystem", "SyncEneryUISystem", "SyncPoleUISystem",
-    "SyncDepthUISystem", "SyncFadeUISystem", "SyncItemAlphaSystem", "SyncOverUISystem",
-    "DigInfoUISystem", "OverLineSystem", "SyncPropUISystem", "SyncFlowOffsetSystem",
-    "SyncOverHeadUISystem", "BackGroundSystem", "AutoDigSystem", "AddedValueSystem",
-    "GenrateGroundSystem", "SyncAutoDigLimitSystem", "SyncVolumeSystem", "TouchSystem",
-    "ReuseGroundSystem", "RemoveRenderdSystem", "RemoveEntitySystem"};
+const std::vector<std::string> kFrameOrder = {"AdjustGroundSystem",    "SyncBtmSystem",
+                                              "SyncGroundTypeSystem",  "ScaleAnimSystem",
+                                              "MoveToSystem",          "ScaleToSystem",
+                                              "AddEnergySystem",       "WaitSystem",
+                                              "FlowPlayerSystem",      "LoopValueSystem",
+                                              "DeActiveUnusedSystem",  "FadeInSystem",
+                                              "FadeOutSystem",         "RunItemSystem",
+                                              "TimeCountSystem",       "CreateHoleSystem",
+                                              "CountDownRemoveSystem", "ObjScaleSystem",
+                                              "CountShakeSystem",      "BossModeSystem",
+                                              "SyncScaleSystem",       "SyncPositionSystem",
+                                              "SyncGoldSystem",        "SyncLoopValueSystem",
+                                              "SyncEneryUISystem",     "SyncPoleUISystem",
+                                              "SyncDepthUISystem",     "SyncFadeUISystem",
+                                              "SyncItemAlphaSystem",   "SyncOverUISystem",
+                                              "DigInfoUISystem",       "OverLineSystem",
+                                              "SyncPropUISystem",      "SyncFlowOffsetSystem",
+                                              "SyncOverHeadUISystem",  "BackGroundSystem",
+                                              "AutoDigSystem",         "AddedValueSystem",
+                                              "GenrateGroundSystem",   "SyncAutoDigLimitSystem",
+                                              "SyncVolumeSystem",      "TouchSystem",
+                                              "ReuseGroundSystem",     "RemoveRenderdSystem",
+                                              "RemoveEntitySystem"};
 
 const std::vector<std::string> kStartupOrder = {
-    "GameAwake",        "ScreenFitAwake", "LoadData",     "InitPropValues", "CaculateOffline",
-    "DiscoverAwake",    "GroundAwake",    "StartButtonAwake", "LvUpUIAwake", "MapAwake",
-    "SettingAwake",     "CollectUIAwake", "SkinAwake",    "RateUsAwake",    "StartGame"};
+    "GameAwake",     "ScreenFitAwake", "LoadData",         "InitPropValues", "CaculateOffline",
+    "DiscoverAwake", "GroundAwake",    "StartButtonAwake", "LvUpUIAwake",    "MapAwake",
+    "SettingAwake",  "CollectUIAwake", "SkinAwake",        "RateUsAwake",    "StartGame"};
 
 std::vector<std::string> Names(std::span<const SystemRow> rows) {
   std::vector<std::string> out;
@@ -119,10 +130,15 @@ TEST_F(BootstrapTest, ScreenFitShowsTenPointEightUnitsAcross) {
 }
 
 TEST(GoldTextTest, GroupsThousandsWithCommas) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "$0"},           {7, "$7"},         {999, "$999"},       {1000, "$1,000"},
-      {1234, "$1,234"},    {1234567, "$1,234,567"}, {-1234, "$-1,234"},
-      {2147483647, "$2,147,483,647"}, {INT32_MIN, "$-2,147,483,648"}};
+  const std::pair<int, const char*> cases[] = {{0, "$0"},
+                                               {7, "$7"},
+                                               {999, "$999"},
+                                               {1000, "$1,000"},
+                                               {1234, "$1,234"},
+                                               {1234567, "$1,234,567"},
+                                               {-1234, "$-1,234"},
+                                               {2147483647, "$2,147,483,647"},
+                                               {INT32_MIN, "$-2,147,483,648"}};
   for (auto& [gold, text] : cases) EXPECT_EQ(WorldEx::ToGoldStr(gold), text) << gold;
 }
 
