@@ -4,12 +4,21 @@
 
 namespace drelmoor::content {
 
+void DeferredImage::Read() {
+  if (art.empty()) return;
+  if (!sprite) sprite = engine::Engine::Get().resources().LoadSprite(art);
+  art.clear();
+}
+
+// Every picture of a screen that shows starts decoding here, side by side, before the frame
+// draws it.
+void DeferredImage::Start() {
+  Read();
+}
+
 void DeferredImage::Render(engine::RenderContext& ctx, const engine::Affine2& m,
                            const engine::Rect& local) {
-  if (!art.empty()) {
-    if (!sprite) sprite = engine::Engine::Get().resources().LoadSprite(art);
-    art.clear();
-  }
+  Read();
   Image::Render(ctx, m, local);
 }
 

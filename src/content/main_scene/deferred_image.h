@@ -1,7 +1,7 @@
 #pragma once
-// An interface picture that is read from its file the first time it is drawn: the screens that
-// open later (panels, popups, the map) cost nothing at start-up, and each picture is rasterised
-// once, when it first shows. A sprite given before then (by the game) is kept.
+// An interface picture that is read from its file when it first shows (its object's first active
+// frame): the screens that open later (panels, popups, the map) cost nothing at start-up, and
+// each picture is rasterised once. A sprite given before then (by the game) is kept.
 
 #include <string>
 
@@ -14,8 +14,12 @@ class DeferredImage : public engine::Image {
   // Resource path of the picture still to be read; empty once read.
   std::string art;
 
+  void Start() override;
   void Render(engine::RenderContext& ctx, const engine::Affine2& m,
               const engine::Rect& local) override;
+
+ private:
+  void Read();
 };
 
 }  // namespace drelmoor::content

@@ -104,12 +104,15 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
     Log("audio: clip \"" + path + "\" asked for without an engine");
     return nullptr;
   }
-  Open();
   const std::string file = Engine::Get().resources().FindAsset(path, {".ogg", ".wav", ".mp3"});
   if (file.empty()) {
     LogOnce("clip:" + path, "missing clip \"" + path + "\"");
     return nullptr;
   }
+  // Opening the device can take a tenth of a second; a WAV file is measured without it, so the
+  // device opens at the first sound instead of during start-up. Other formats need the mixer.
+  const bool wav = file.size() > 4 && file.compare(file.size() - 4, 4, ".wav") == 0;
+  if (!wav) Open();
   auto it = clips_.find(file);
   if (it != clips_.end()) return it->second;
 
@@ -140,7 +143,7 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
       Mix_FreeMusic(m);
     }
   } else {
-    // Silent: the length still times players. SDL reads WAV files by itself.
+    // Not open yet (or silent): the length still times players. SDL reads WAV files by itself.
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 size = 0;
@@ -149,6 +152,9 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
           double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
       length = perSecond > 0 ? float(size / perSecond) : 0;
       SDL_FreeWAV(buffer);
+    } else if (wav) {
+      LogOnce("clip-bad:" + file, "cannot read clip " + file + ": " + SDL_GetError());
+      return nullptr;
     } else {
       LogOnce("clip-silent:" + file,
               "audio is silent and the length of " + file + " is unknown; its players end at once");

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -22,8 +25,14 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, Vec2 pivot)
   LiveSprites().push_back(this);
 }
 
+Sprite::Sprite(std::string name, Vec2 size, std::future<SDL_Surface*> pixels)
+    : name_(std::move(name)), pixels_(std::move(pixels)), size_(size), pivot_{0.5f, 0.5f} {
+  LiveSprites().push_back(this);
+}
+
 Sprite::~Sprite() {
   std::erase(LiveSprites(), this);
+  surface();  // a decode still running is waited for, so its pixels are freed
   for (auto& [r, t] : textures_) SDL_DestroyTexture(t);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -37,28 +46,98 @@ std::shared_ptr<Sprite> Sprite::Solid(std::string name, int w, int h, Color c) {
   return std::make_shared<Sprite>(std::move(name), s);
 }
 
-std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::string& file) {
+namespace {
+// Decodes `file` into the sprite pixel format; null (logged) on failure. Safe on any thread.
+SDL_Surface* Decode(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) {
     Log("cannot read image " + file + ": " + IMG_GetError());
     return nullptr;
   }
   // SVG pictures come out of the rasteriser in our format already; only others are converted.
-  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32)
-    return std::make_shared<Sprite>(name, loaded);
+  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
-  if (!rgba) {
-    Log("cannot convert image " + file + ": " + SDL_GetError());
-    return nullptr;
+  if (!rgba) Log("cannot convert image " + file + ": " + SDL_GetError());
+  return rgba;
+}
+
+// The number at the start of `text` when it is a plain pixel length ("160", "160px").
+std::optional<float> PixelLength(const std::string& text) {
+  char* end = nullptr;
+  const float v = std::strtof(text.c_str(), &end);
+  if (end == text.c_str() || !(v > 0)) return std::nullopt;
+  const std::string unit(end);
+  if (!unit.empty() && unit != "px") return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> Attribute(const std::string& tag, const char* name) {
+  const std::string key = std::string(" ") + name + "=\"";
+  const auto at = tag.find(key);
+  if (at == std::string::npos) return std::nullopt;
+  const auto from = at + key.size();
+  const auto to = tag.find('"', from);
+  if (to == std::string::npos) return std::nullopt;
+  return tag.substr(from, to - from);
+}
+}  // namespace
+
+std::optional<Vec2> Sprite::HeaderSize(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  head.resize(size_t(in.gcount()));
+  static const char kPng[] = "\x89PNG\r\n\x1a\n";
+  if (head.size() >= 24 && head.compare(0, 8, kPng, 8) == 0) {
+    auto be = [&](size_t i) {
+      return float((uint32_t(uint8_t(head[i])) << 24) | (uint32_t(uint8_t(head[i + 1])) << 16) |
+                   (uint32_t(uint8_t(head[i + 2])) << 8) | uint32_t(uint8_t(head[i + 3])));
+    };
+    return Vec2{be(16), be(20)};
   }
-  return std::make_shared<Sprite>(name, rgba);
+  const auto open = head.find("<svg");
+  if (open == std::string::npos) return std::nullopt;
+  const auto close = head.find('>', open);
+  if (close == std::string::npos) return std::nullopt;
+  std::string tag = head.substr(open, close - open);
+  for (char& c : tag)
+    if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+  const auto w = Attribute(tag, "width"), h = Attribute(tag, "height");
+  if (!w || !h) return std::nullopt;
+  const auto pw = PixelLength(*w), ph = PixelLength(*h);
+  if (!pw || !ph) return std::nullopt;
+  // The rasteriser rounds the declared size up to whole pixels.
+  return Vec2{std::ceil(*pw), std::ceil(*ph)};
+}
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::string& file) {
+  // The image library sets itself up on first use; that must happen here, not on a worker.
+  static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
+  (void)ready;
+  if (auto size = HeaderSize(file)) {
+    return std::make_shared<Sprite>(name, *size, std::async(std::launch::async, Decode, file));
+  }
+  SDL_Surface* s = Decode(file);
+  return s ? std::make_shared<Sprite>(name, s) : nullptr;
+}
+
+SDL_Surface* Sprite::surface() const {
+  if (pixels_.valid()) {
+    surface_ = pixels_.get();
+    if (surface_) {
+      const Vec2 real{float(surface_->w), float(surface_->h)};
+      size_ = real;
+    }
+  }
+  return surface_;
 }
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
   auto it = textures_.find(renderer);
   if (it != textures_.end()) return it->second;
-  SDL_Texture* t = surface_ ? SDL_CreateTextureFromSurface(renderer, surface_) : nullptr;
+  SDL_Surface* pixels = surface();
+  SDL_Texture* t = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   textures_[renderer] = t;
   return t;
