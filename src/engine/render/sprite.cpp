@@ -111,12 +111,21 @@ std::optional<Vec2> Sprite::HeaderSize(const std::string& file) {
   return Vec2{std::ceil(*pw), std::ceil(*ph)};
 }
 
+// Decode on a worker: SDL keeps per-thread state (its error text) that threads SDL did not make
+// must hand back themselves.
+static SDL_Surface* DecodeOnWorker(const std::string& file) {
+  SDL_Surface* s = Decode(file);
+  SDL_TLSCleanup();
+  return s;
+}
+
 std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::string& file) {
   // The image library sets itself up on first use; that must happen here, not on a worker.
   static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
   (void)ready;
   if (auto size = HeaderSize(file)) {
-    return std::make_shared<Sprite>(name, *size, std::async(std::launch::async, Decode, file));
+    return std::make_shared<Sprite>(name, *size,
+                                    std::async(std::launch::async, DecodeOnWorker, file));
   }
   SDL_Surface* s = Decode(file);
   return s ? std::make_shared<Sprite>(name, s) : nullptr;
