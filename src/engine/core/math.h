@@ -67,6 +67,17 @@ struct Rect {
     return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
   }
   constexpr Vec2 center() const { return {x + w / 2, y + h / 2}; }
+  // The smallest rectangle holding the `n` points at `p` (n > 0).
+  static constexpr Rect Bounding(const Vec2* p, int n) {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < n; ++i) {
+      x0 = p[i].x < x0 ? p[i].x : x0;
+      x1 = p[i].x > x1 ? p[i].x : x1;
+      y0 = p[i].y < y0 ? p[i].y : y0;
+      y1 = p[i].y > y1 ? p[i].y : y1;
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+  }
 };
 
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;

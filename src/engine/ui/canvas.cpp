@@ -77,15 +77,9 @@ SDL_Rect OutputBounds(const RenderContext& ctx, const Affine2& m, const Rect& r)
                      ctx.ScreenToOutput(m.Apply({r.x + r.w, r.y})),
                      ctx.ScreenToOutput(m.Apply({r.x + r.w, r.y + r.h})),
                      ctx.ScreenToOutput(m.Apply({r.x, r.y + r.h}))};
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, c[i].x);
-    x1 = std::max(x1, c[i].x);
-    y0 = std::min(y0, c[i].y);
-    y1 = std::max(y1, c[i].y);
-  }
-  const int ix = int(std::floor(x0)), iy = int(std::floor(y0));
-  return {ix, iy, int(std::ceil(x1)) - ix, int(std::ceil(y1)) - iy};
+  const Rect b = Rect::Bounding(c, 4);
+  const int ix = int(std::floor(b.x)), iy = int(std::floor(b.y));
+  return {ix, iy, int(std::ceil(b.x + b.w)) - ix, int(std::ceil(b.y + b.h)) - iy};
 }
 }  // namespace
 

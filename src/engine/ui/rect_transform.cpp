@@ -156,14 +156,7 @@ bool RectTransform::ScreenRect(Rect& out) const {
   Resolve();
   Vec2 c[4];
   GetWorldCorners(c);
-  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-  for (int i = 1; i < 4; ++i) {
-    x0 = std::min(x0, c[i].x);
-    x1 = std::max(x1, c[i].x);
-    y0 = std::min(y0, c[i].y);
-    y1 = std::max(y1, c[i].y);
-  }
-  out = {x0, y0, x1 - x0, y1 - y0};
+  out = Rect::Bounding(c, 4);
   return true;
 }
 
