@@ -61,13 +61,7 @@ class MainSceneTest : public ::testing::Test {
 
   void Load(const char* scene = "Main") { ASSERT_TRUE(e.LoadSceneNow(scene)); }
   // One frame of the engine core, in the app's order.
-  void Step() {
-    e.BeginFrame(1.0f / 60);
-    e.StartAndUpdate();
-    e.RunDueContinuations();
-    e.LateUpdate();
-    e.EndFrame();
-  }
+  void Step() { e.Step(1.0f / 60); }
   GameObject* Obj(std::string_view name) { return e.FindObject(std::string(name)); }
   int Count(std::string_view name) {
     int n = 0;

@@ -30,13 +30,7 @@ class SceneFixture : public ::testing::Test {
   ~SceneFixture() override { Reset(); }
 
   // One frame of the engine core, in the app's order.
-  void Step(float dt = 1.0f / 60) {
-    e.BeginFrame(dt);
-    e.StartAndUpdate();
-    e.RunDueContinuations();
-    e.LateUpdate();
-    e.EndFrame();
-  }
+  void Step(float dt = 1.0f / 60) { e.Step(dt); }
 
   // A CmpAdapter<Tag> on `obj` holding a Tag named `name`.
   static CmpAdapter<Tag>* AddTag(engine::GameObject* obj, const std::string& name) {

@@ -252,6 +252,14 @@ void Engine::EndFrame() {
   if (store_ && store_->dirty()) store_->Commit();
 }
 
+void Engine::Step(float dt) {
+  BeginFrame(dt);
+  StartAndUpdate();
+  RunDueContinuations();
+  LateUpdate();
+  EndFrame();
+}
+
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && !gameObject_->destroyed() && gameObject_->activeInHierarchy();
 }

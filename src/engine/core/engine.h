@@ -100,6 +100,9 @@ class Engine {
   void LateUpdate();
   // Destroys what was destroyed, runs end-of-frame steps and a pending scene load.
   void EndFrame();
+  // One frame of the core steps above, in their order, without platform events, interface
+  // events or drawing: for tools and tests that drive the engine without the app.
+  void Step(float dt);
   // Every live behaviour in creation order (the renderer and the interface dispatch read it).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 

@@ -17,13 +17,7 @@ class EngineTest : public ::testing::Test {
  protected:
   EngineTest() { SetLogQuiet(true); }
   // Runs one frame's core steps.
-  void Step(float dt = 1.0f / 60) {
-    e.BeginFrame(dt);
-    e.StartAndUpdate();
-    e.RunDueContinuations();
-    e.LateUpdate();
-    e.EndFrame();
-  }
+  void Step(float dt = 1.0f / 60) { e.Step(dt); }
   Engine e;
 };
 

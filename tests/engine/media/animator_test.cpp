@@ -31,13 +31,7 @@ class AnimatorTest : public ::testing::Test {
     animator = o->AddComponent<Animator>();
   }
   // Frame times stay within the engine's 0.1 s cap.
-  void Step(float dt) {
-    e.BeginFrame(dt);
-    e.StartAndUpdate();
-    e.RunDueContinuations();
-    e.LateUpdate();
-    e.EndFrame();
-  }
+  void Step(float dt) { e.Step(dt); }
   std::string Shown() const { return renderer->sprite ? renderer->sprite->name() : "none"; }
 
   Engine e;

@@ -75,13 +75,7 @@ class AudioSourceTest : public ::testing::Test {
     SetLogQuiet(true);
     e.resources().assetsRoot(root.string());
   }
-  void Step(float dt) {
-    e.BeginFrame(dt);
-    e.StartAndUpdate();
-    e.RunDueContinuations();
-    e.LateUpdate();
-    e.EndFrame();
-  }
+  void Step(float dt) { e.Step(dt); }
   AudioSource* NewSource(const char* name = "player") {
     return GameObject::Create(name)->AddComponent<AudioSource>();
   }

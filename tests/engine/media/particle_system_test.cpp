@@ -15,13 +15,7 @@ namespace {
 class ParticleSystemTest : public ::testing::Test {
  protected:
   ParticleSystemTest() { SetLogQuiet(true); }
-  void Step(float dt) {
-    e.BeginFrame(dt);
-    e.StartAndUpdate();
-    e.RunDueContinuations();
-    e.LateUpdate();
-    e.EndFrame();
-  }
+  void Step(float dt) { e.Step(dt); }
   ParticleSystem* NewSystem(bool playOnAwake = false) {
     GameObject* o = GameObject::Create("fx");
     auto* ps = o->AddComponent<ParticleSystem>();
