@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cells_scene.h"
 #include "content/first_scene.h"
 #include "content/main_scene/main_scene.h"
 #include "content/main_scene/templates.h"
@@ -13,6 +14,7 @@ void Register(engine::Engine& engine) {
   engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   // The first scene, kept as a small proof of the whole stack.
   engine.RegisterScene("Demo", BuildFirstScene);
+  engine.RegisterScene(kCellsScene, BuildCellsScene);
   RegisterTemplates(engine.resources());
   // The game's part of the automation state (--state).
   RegisterGameState();

@@ -16,9 +16,12 @@
 #include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/media/animator.h"
 #include "engine/media/audio_source.h"
+#include "engine/media/particle_system.h"
 #include "engine/platform/store.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid_layout_group.h"
@@ -32,9 +35,14 @@
 #include "framework/ui_entity.h"
 #include "framework/world.h"
 #include "framework/world_ex.h"
+#include "game/digsite/backdrop.h"
+#include "game/screens/skins/charater_ui.h"
 #include "game/setup/global_name.h"
 #include "toolkit/animators/animator_components.h"
+#include "toolkit/animators/time_count_system.h"
 #include "toolkit/scene/scene_move_to.h"
+#include "toolkit/sync/count_down_remove_system.h"
+#include "toolkit/sync/remove_renderd_system.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/tweens/move_to.h"
 #include "toolkit/tweens/scale_to.h"
@@ -266,6 +274,134 @@ TEST_F(MainSceneTest, TheTemplatesBuildWhatTheGameReads) {
   EXPECT_NE(a->material, b->material);
   EXPECT_EQ(a->material->shader(), kBackdropShader);
   ASSERT_NE(a->sprite, nullptr);
+}
+
+TEST_F(MainSceneTest, TheMinerTheSkyAndTheGrassReachGlobalZero) {
+  Load();
+  Step();
+  const EntityPtr g = WorldEx::GetGlobal(*Runner::world, GlobalName::DefaultGlobl);
+  // The miner's picture sits in a holder under "player" and plays the three animations.
+  GameObject* holder = Obj("playerHolder");
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->parent(), Obj("player"));
+  const auto miner = g->Get<CharaterUI>();
+  ASSERT_NE(miner, nullptr);
+  EXPECT_EQ(miner->parent.get(), holder);
+  ASSERT_NE(miner->animator.get(), nullptr);
+  EXPECT_EQ(miner->animator->gameObject()->parent(), holder);
+  for (const char* state : {"DigAnim", "Idle", "Idle1"}) {
+    const engine::AnimatorState* s = miner->animator->controller()->FindState(state);
+    ASSERT_NE(s, nullptr) << state;
+    EXPECT_FALSE(s->frames.empty()) << state;
+    for (const auto& frame : s->frames) EXPECT_NE(frame, nullptr) << state;
+  }
+  EXPECT_EQ(miner->animator->currentState(), "Idle1");
+  // Facing the other side mirrors the holder only.
+  miner->dir(1);
+  EXPECT_EQ(holder->localScale().x, -1);
+  EXPECT_EQ(Obj("player")->localScale().x, 1);
+
+  const auto sky = g->Get<BGUI>();
+  ASSERT_NE(sky, nullptr);
+  EXPECT_EQ(sky->sky.get(), Obj("sky")->GetComponent<engine::SpriteRenderer>());
+  ASSERT_EQ(sky->bg.size(), 1u);
+  EXPECT_EQ(sky->bg[0].get(), Obj("view")->GetComponent<engine::SpriteRenderer>());
+  const auto grass = g->Get<GrassUI>();
+  ASSERT_NE(grass, nullptr);
+  EXPECT_EQ(grass->center.get(), Obj("grassCenter"));
+  EXPECT_EQ(grass->left.get(), Obj("grassLeft")->GetComponent<engine::SpriteRenderer>());
+  EXPECT_EQ(grass->right.get(), Obj("grassRight")->GetComponent<engine::SpriteRenderer>());
+  EXPECT_EQ(grass->alls.size(), 3u);
+}
+
+TEST_F(MainSceneTest, ADepthMarksLabelShowsInTheWorldAboveTheGround) {
+  Load();
+  GameObject* mark = e.resources().Instantiate(kDepthMarkTemplate);
+  ASSERT_NE(mark, nullptr);
+  auto* label = mark->GetChild(0)->GetComponent<engine::Text>();
+  ASSERT_NE(label, nullptr);
+  engine::WorldDrawable::SortKey key;
+  ASSERT_TRUE(label->InWorld(key));
+  // Drawn after the ground cells and the backdrop it stands on.
+  GameObject* ground = e.resources().Instantiate("Prefabs/ground0");
+  ASSERT_NE(ground, nullptr);
+  auto* cell = ground->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_GT(key.sortingOrder, cell->sortingOrder);
+  auto* tile = e.resources().Instantiate(kBackdropTemplate)->GetComponent<engine::SpriteRenderer>();
+  EXPECT_GT(key.sortingOrder, tile->sortingOrder);
+}
+
+TEST_F(MainSceneTest, TheDigSiteTemplatesBuildWhatTheGameReads) {
+  auto& res = e.resources();
+  // A cell: a cell picture on the root, shaped through a material of its own.
+  GameObject* a = res.Instantiate(kGroundTemplate);
+  GameObject* b = res.Instantiate(kGroundTemplate);
+  ASSERT_TRUE(a && b);
+  auto* cell = a->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->material && cell->sprite);
+  EXPECT_EQ(cell->material->shader(), kCellShader);
+  EXPECT_NE(cell->material, b->GetComponent<engine::SpriteRenderer>()->material);
+  // One cell's picture is one cell across.
+  EXPECT_EQ(cell->sprite->size().x, 290);
+  EXPECT_EQ(cell->sprite->size().y, 290);
+
+  GameObject* fillet = res.Instantiate(kFilletTemplate);
+  ASSERT_NE(fillet, nullptr);
+  auto* corner = fillet->GetComponent<engine::SpriteRenderer>();
+  ASSERT_TRUE(corner && corner->sprite && corner->material);
+  EXPECT_EQ(corner->material->shader(), kFilletShader);
+
+  // A find: its picture first, the highlight second and hidden.
+  GameObject* find = res.Instantiate(kFindTemplate);
+  ASSERT_EQ(find->childCount(), 2);
+  EXPECT_NE(find->GetChild(0)->GetComponent<engine::SpriteRenderer>(), nullptr);
+  auto* flash = find->GetChild(1)->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(flash, nullptr);
+  EXPECT_NE(flash->sprite, nullptr);
+  EXPECT_FALSE(find->GetChild(1)->activeSelf());
+}
+
+TEST_F(MainSceneTest, EveryDigSiteEffectShowsAndEndsByItself) {
+  World w;
+  w.AddUpdate<TimeCountSystem>();
+  w.AddUpdate<CountDownRemoveSystem>();
+  w.AddUpdate<RemoveRenderdSystem>();
+  auto frame = [&] {
+    w.Update(1.0f / 60);
+    e.Step(1.0f / 60);
+  };
+  // The dust and the sparkle take the colours the game gives them as their main texture.
+  const std::map<std::string, bool> takesTexture = {{kDigGroundEffect, true},
+                                                    {kDigHoleEndEffect, false},
+                                                    {kEatItemEffect, true},
+                                                    {kBlastEffect, false}};
+  for (const auto& [path, textured] : takesTexture) {
+    EntityPtr fx = WorldEx::AddEntity(w, path);
+    ASSERT_TRUE(fx->Has<TimeCount>() && fx->Has<Active>() && fx->Has<RenderdObject>()) << path;
+    const engine::ObjectRef object = fx->Need<RenderdObject>().value;
+    ASSERT_TRUE(object) << path;
+    const auto particles = object->GetComponentsInChildren<engine::ParticleSystem>();
+    ASSERT_FALSE(particles.empty()) << path;
+    int fromTexture = 0;
+    for (auto* p : particles) fromTexture += !p->sprite && p->material;
+    EXPECT_EQ(fromTexture > 0, textured) << path;
+
+    // Something flies a moment after it starts.
+    for (int i = 0; i < 6; ++i) frame();
+    int flying = 0;
+    for (auto* p : particles) flying += p->particleCount();
+    EXPECT_GT(flying, 0) << path;
+    // It ends once its time has run, and its object goes with it.
+    const float life = fx->Need<TimeCount>().time;
+    EXPECT_GT(life, 0.3f) << path;
+    EXPECT_LT(life, 3) << path;
+    for (float t = 6.0f / 60; t < life + 0.05f; t += 1.0f / 60) frame();
+    EXPECT_FALSE(fx->Need<Active>().value) << path;
+    frame();
+    EXPECT_FALSE(object) << path;
+  }
 }
 
 TEST_F(MainSceneTest, TheLoadingSceneHandsOverToTheMainScene) {

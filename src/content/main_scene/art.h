@@ -6,11 +6,28 @@
 namespace drelmoor::content::art {
 
 // --- the surface of map 0 (the level display swaps these for the current map's) ---
-inline constexpr const char* kSky = "Texture/Bgs/Sky1";      // 540x800, shown at twice its size
-inline constexpr const char* kView = "Texture/Bgs/view1";    // hills on the horizon, 1080x360
-inline constexpr const char* kGrass = "Texture/Bgs/grass1";  // one of three grass pieces
-inline constexpr const char* kEarth = "Texture/Bgs/earth1";  // topsoil, 540x450 at twice its size
+inline constexpr const char* kSky = "Texture/Bgs/Sky1";        // 540x800, shown at twice its size
+inline constexpr const char* kView = "Texture/Bgs/view1";      // hills on the horizon, 1080x360
+inline constexpr const char* kGrass = "Texture/Bgs/grass1";    // one of three grass pieces
+inline constexpr const char* kEarth = "Texture/Bgs/topsoil1";  // topsoil, 540x450 at twice its size
 inline constexpr const char* kBackdrop = "Texture/Bgs/backdrop";  // deep earth behind the cells
+
+// --- the dig site of map 0 (the game swaps in the current map's cell{k}, fillet{k}, earth{k}) ---
+// The earth of a ground cell, 290x290: one cell's diamond, repeating with the cell grid.
+inline constexpr const char* kCell = "Texture/Bgs/cell1";
+// The ground rounding off a bottom corner of the starting shaft, 48x48 (the left one).
+inline constexpr const char* kFillet = "Texture/Bgs/fillet1";
+// Clods thrown up where a cell is dug: the dig effect's particles.
+inline constexpr const char* kClods = "Texture/Bgs/earth1";
+// Bedrock at the bottom of every map, 290x290 like a cell.
+inline constexpr const char* kBottom = "Texture/bottom";
+// The highlight of a find worth double.
+inline constexpr const char* kFindFlash = "Texture/items/flash";
+
+// --- effects ---
+inline constexpr const char* kPuff = "Texture/fx/puff";
+inline constexpr const char* kBlast = "Texture/fx/blast";
+inline constexpr const char* kSparkle = "Texture/fx/sparkle";
 
 // --- world objects ---
 inline constexpr const char* kElevator = "Texture/Elevator/elevator";

@@ -13,6 +13,8 @@
 #include "framework/gameobject_reference_adapter.h"
 #include "framework/runner.h"
 #include "framework/scene_entity.h"
+#include "game/digsite/backdrop/backdrop_adapters.h"
+#include "game/screens/skins/charater_ui_adapter.h"
 #include "game/setup/bootstrap/entry.h"
 #include "game/setup/bootstrap/init.h"
 #include "game/setup/offline/game_offline.h"
@@ -41,12 +43,28 @@ void Show(GameObject* o, const char* target) {
   o->AddComponent<RenderdObjectAdapter>()->value = shown;
 }
 
-// Global 0: the shared state. Its scene part is the named objects the game looks up.
+// Global 0: the shared state. Its scene part is the named objects the game looks up, the
+// miner's picture, the level's sky and view, and the grass over the shaft.
 void BuildDefaultGlobal(GameObject* runner) {
-  auto* refs = Global("DefaultGlobl", runner)->AddComponent<GameobjectReferenceAdapter>();
+  GameObject* global = Global("DefaultGlobl", runner);
+  auto* refs = global->AddComponent<GameobjectReferenceAdapter>();
   for (std::string_view name : names::kGameObjects)
     refs->objects.emplace_back(Find(std::string(name)));
   for (std::string_view name : names::kStable) refs->objects.emplace_back(Find(std::string(name)));
+
+  auto* miner = global->AddComponent<CharaterUIAdapter>();
+  miner->animator = Find("playerPic");
+  miner->parent = Find("playerHolder");
+
+  auto* backdrop = global->AddComponent<BGUIAdapter>();
+  backdrop->sky = Find("sky");
+  backdrop->bg = {engine::ObjectRef(Find("view"))};
+
+  auto* grass = global->AddComponent<GrassUIAdapter>();
+  grass->center = Find("grassCenter");
+  grass->left = Find("grassLeft");
+  grass->right = Find("grassRight");
+  grass->alls = {grass->left, grass->center, grass->right};
 }
 
 // The music player: the game starts it; its volume follows the entity's Alpha.

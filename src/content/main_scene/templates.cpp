@@ -114,6 +114,7 @@ void RegisterTemplates(engine::Resources& resources) {
   resources.RegisterTemplate(kOverHeadTemplate, BuildOverHead);
   resources.RegisterTemplate(kBackdropTemplate, BuildBackdropTile);
   resources.RegisterTemplate(kDepthMarkTemplate, BuildDepthMark);
+  RegisterDigTemplates(resources);
 }
 
 }  // namespace drelmoor::content

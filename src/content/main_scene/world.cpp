@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/main_scene/art.h"
+#include "content/main_scene/art_miner.h"
 #include "content/main_scene/layout.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/style.h"
@@ -21,6 +22,12 @@ namespace drelmoor::content {
 namespace {
 
 namespace W = layout::world;
+
+// The centre of the miner's picture above his soles, in world units (the frames' soles sit 75
+// pixels below their centre).
+constexpr float kMinerFeet = 0.75f;
+constexpr float kMinerIdleFrameRate = 5;
+constexpr float kMinerDigFrameRate = 14;
 
 // The miner's lift: the cage around the miner and, shown while it rides up the shaft, its cable.
 void BuildElevator(GameObject* world) {
@@ -67,6 +74,35 @@ void BuildPowerMeter(GameObject* world) {
   WorldSprite("meterNeedle", meter, art::kNeedle, {}, W::kOrderNeedle);
 }
 
+// The miner's animations. Idle1 stands still; Idle breathes and now and then blinks; DigAnim
+// swings the pickaxe once and then idles.
+std::shared_ptr<engine::AnimatorController> MinerAnimations() {
+  auto set = std::make_shared<engine::AnimatorController>("miner");
+  set->AddState("Idle1", {Art(art::kMinerStand)});
+  const auto in = Art(art::kMinerIdle[0]), out = Art(art::kMinerIdle[1]);
+  const auto blink = Art(art::kMinerIdle[2]);
+  set->AddState("Idle", {in, in, out, out, in, in, out, out, in, blink}, kMinerIdleFrameRate);
+  std::vector<std::shared_ptr<engine::Sprite>> swing;
+  for (const char* frame : art::kMinerDig) swing.push_back(Art(frame));
+  // The strike holds a frame longer.
+  swing.insert(swing.begin() + 3, swing[2]);
+  set->AddState("DigAnim", swing, kMinerDigFrameRate, false);
+  set->AddExit("DigAnim", "Idle");
+  return set;
+}
+
+// The miner: "player" follows global entity 0's Position and stands with its feet at its
+// origin; its holder turns to face the dig side, and the picture in the holder plays the
+// animations.
+void BuildMiner(GameObject* world) {
+  GameObject* player = GameObject::Create("player", world);
+  player->localPosition(W::kMiner);
+  GameObject* holder = GameObject::Create("playerHolder", player);
+  GameObject* picture =
+      WorldSprite("playerPic", holder, art::kMinerStand, {0, kMinerFeet, 0}, W::kOrderMiner);
+  picture->AddComponent<engine::Animator>()->controller(MinerAnimations());
+}
+
 // Idle shows the bit still; Run spins it while the game's "Run" flag is up.
 std::shared_ptr<engine::AnimatorController> DrillBitAnimations() {
   auto set = std::make_shared<engine::AnimatorController>("drillBit");
@@ -81,6 +117,9 @@ std::shared_ptr<engine::AnimatorController> DrillBitAnimations() {
 
 }  // namespace
 
+// The camera follows the miner during a run through FlowPlayerSystem alone. CameraFlowPlayer is
+// not attached: after that exact placement its smoothing would only hold the camera back by a
+// share that depends on the frame rate, and jump at the start of the lift ride.
 void BuildCamera() {
   GameObject* o = GameObject::Create("Main Camera");
   o->localPosition(W::kCameraStart);
@@ -98,7 +137,7 @@ GameObject* BuildWorld() {
   BuildGrass(world);
   BuildDrillRig(world);
   BuildElevator(world);
-  WorldSprite("player", world, art::kMiner, W::kMiner, W::kOrderMiner);
+  BuildMiner(world);
   BuildPowerMeter(world);
   return world;
 }

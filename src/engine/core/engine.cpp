@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
+#include "engine/render/materials/material_drawers.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,8 @@ Engine* gEngine = nullptr;
 
 Engine::Engine() : scene_(std::make_unique<Scene>("")) {
   gEngine = this;
+  // Materials whose look is built from their parameters draw in every scene and test.
+  materials::RegisterDrawers();
 }
 
 Engine::~Engine() {

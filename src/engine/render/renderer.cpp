@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,6 +15,10 @@ namespace engine {
 namespace {
 std::vector<Renderer*>& Registry() {
   static std::vector<Renderer*> list;
+  return list;
+}
+std::vector<WorldDrawable*>& WorldRegistry() {
+  static std::vector<WorldDrawable*> list;
   return list;
 }
 Uint8 Channel(float v) {
@@ -29,6 +34,16 @@ Renderer::~Renderer() {
 }
 const std::vector<Renderer*>& Renderer::all() {
   return Registry();
+}
+
+WorldDrawable::WorldDrawable() {
+  WorldRegistry().push_back(this);
+}
+WorldDrawable::~WorldDrawable() {
+  std::erase(WorldRegistry(), this);
+}
+const std::vector<WorldDrawable*>& WorldDrawable::all() {
+  return WorldRegistry();
 }
 
 float RenderContext::outputPixelsPerUnit() const {
@@ -81,19 +96,49 @@ void RenderFrame(RenderContext& ctx) {
   SDL_SetRenderDrawColor(ctx.sdl, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
   SDL_RenderClear(ctx.sdl);
 
-  std::vector<Renderer*> world, screen;
+  // One entry of the world pass: a renderer or a world drawable, with its sort key.
+  struct Item {
+    WorldDrawable::SortKey key;
+    Renderer* renderer = nullptr;
+    WorldDrawable* drawable = nullptr;
+  };
+  static std::vector<Item> world;
+  static std::vector<Renderer*> screen;
+  world.clear();
+  screen.clear();
   for (Renderer* r : Renderer::all()) {
     if (!r->isActiveAndEnabled()) continue;
-    (r->screenSpace() ? screen : world).push_back(r);
+    if (r->screenSpace()) {
+      screen.push_back(r);
+      continue;
+    }
+    world.push_back({{r->sortingLayer, r->sortingOrder, r->gameObject()->position().z, r->serial()},
+                     r,
+                     nullptr});
   }
+  for (WorldDrawable* d : WorldDrawable::all()) {
+    Item item;
+    if (!d->InWorld(item.key)) continue;
+    item.drawable = d;
+    world.push_back(item);
+  }
+  auto tie = [](const WorldDrawable::SortKey& k) {
+    return std::tuple(k.sortingLayer, k.sortingOrder, -k.z, k.serial);
+  };
+  std::sort(world.begin(), world.end(),
+            [&](const Item& a, const Item& b) { return tie(a.key) < tie(b.key); });
   auto key = [](Renderer* r) {
     return std::tuple(r->sortingLayer, r->sortingOrder, -r->gameObject()->position().z,
                       r->serial());
   };
-  auto byKey = [&](Renderer* a, Renderer* b) { return key(a) < key(b); };
-  std::sort(world.begin(), world.end(), byKey);
-  std::sort(screen.begin(), screen.end(), byKey);
-  for (Renderer* r : world) r->Draw(ctx);
+  std::sort(screen.begin(), screen.end(),
+            [&](Renderer* a, Renderer* b) { return key(a) < key(b); });
+  for (const Item& item : world) {
+    if (item.renderer)
+      item.renderer->Draw(ctx);
+    else
+      item.drawable->DrawInWorld(ctx);
+  }
   for (Renderer* r : screen) r->Draw(ctx);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // Drawing: the render context handed to drawables, the drawable base `Renderer`, and the frame's
-// draw pass. World renderers are drawn first, sorted by (sortingLayer, sortingOrder, farther z
+// draw pass. World drawables are drawn first, sorted by (sortingLayer, sortingOrder, farther z
 // first, creation order); screen-space drawables (the interface canvas) are drawn above them.
+// Besides the world renderers, the world pass draws every `WorldDrawable` that is in the world
+// this frame (an interface graphic that no canvas holds), sorted among them by the same key.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -53,7 +56,30 @@ class Renderer : public Behaviour {
   static const std::vector<Renderer*>& all();
 };
 
-// Clears to the camera's background and draws every active renderer in order.
+// Something the world pass draws that is not a renderer itself. It registers while it lives.
+class WorldDrawable {
+ public:
+  struct SortKey {
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    float z = 0;          // world depth: the farther (larger) z is drawn first
+    uint64_t serial = 0;  // creation order of the behaviour, the last tie-break
+  };
+
+  WorldDrawable();
+  virtual ~WorldDrawable();
+  WorldDrawable(const WorldDrawable&) = delete;
+  WorldDrawable& operator=(const WorldDrawable&) = delete;
+
+  // Whether it is drawn in the world this frame; when it is, `key` says where it sorts.
+  virtual bool InWorld(SortKey& key) const = 0;
+  virtual void DrawInWorld(RenderContext& ctx) = 0;
+
+  // Every live world drawable, in creation order.
+  static const std::vector<WorldDrawable*>& all();
+};
+
+// Clears to the camera's background and draws every active renderer and world drawable in order.
 void RenderFrame(RenderContext& ctx);
 
 }  // namespace engine

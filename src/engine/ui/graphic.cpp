@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -48,7 +49,60 @@ Canvas* Graphic::canvas() const {
 
 bool Graphic::ScreenRect(Rect& out) const {
   RectTransform* rt = FindRect();
-  return rt && rt->ScreenRect(out);
+  if (!rt) return false;
+  if (canvas()) return rt->ScreenRect(out);
+  const Camera* cam = Camera::main();
+  if (!cam || !gameObject()) return false;
+  const Affine2 m = WorldToScreen(cam);
+  const Rect r = rt->rect();
+  const Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}),
+                     m.Apply({r.x + r.w, r.y + r.h}), m.Apply({r.x, r.y + r.h})};
+  out = Rect::Bounding(c, 4);
+  return true;
+}
+
+bool Graphic::InWorld(SortKey& key) const {
+  if (!enabled() || widgetHidden_) return false;
+  const GameObject* o = gameObject();
+  if (!o) return false;
+  // An inactive ancestor hides it: a cheap walk that settles most interface graphics, those of
+  // the screens not showing.
+  const GameObject* root = o;
+  for (const GameObject* p = o; p; p = p->parent()) {
+    if (!p->activeSelf()) return false;
+    root = p;
+  }
+  // A canvas above takes it into the interface. The canvas is nearly always the root, so that is
+  // looked at first.
+  auto hasCanvas = [](const GameObject* p) {
+    for (const auto& b : p->behaviours())
+      if (dynamic_cast<const Canvas*>(b.get())) return true;
+    return false;
+  };
+  if (hasCanvas(root)) return false;
+  for (const GameObject* p = o; p != root; p = p->parent())
+    if (hasCanvas(p)) return false;
+  key = {sortingLayer, sortingOrder, o->position().z, serial()};
+  return true;
+}
+
+Affine2 Graphic::WorldToScreen(const Camera* camera) const {
+  constexpr float kUnitsPerPixel = 1 / Sprite::kPixelsPerUnit;
+  const Affine2 object =
+      Affine2::World(*gameObject()) * Affine2{kUnitsPerPixel, 0, 0, kUnitsPerPixel, 0, 0};
+  // The camera is orthographic and unrotated: three points give its affine map.
+  auto toScreen = [&](Vec2 w) {
+    return camera ? camera->WorldToScreenPoint({w.x, w.y, 0}) : w * Sprite::kPixelsPerUnit;
+  };
+  const Vec2 o = toScreen({0, 0}), ex = toScreen({1, 0}), ey = toScreen({0, 1});
+  const Affine2 view{ex.x - o.x, ey.x - o.x, ex.y - o.y, ey.y - o.y, o.x, o.y};
+  return view * object;
+}
+
+void Graphic::DrawInWorld(RenderContext& ctx) {
+  RectTransform* rt = FindRect();
+  if (!rt) return;
+  Render(ctx, WorldToScreen(ctx.camera), rt->rect());
 }
 
 bool Graphic::Contains(Vec2 p) const {

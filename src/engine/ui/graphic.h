@@ -1,7 +1,11 @@
 #pragma once
 // The base of everything the canvas draws (images, labels): colour (tint and opacity), an
 // optional material, and whether it takes presses. A graphic is drawn over its object's rect
-// transform and must sit under a canvas to show or to take presses.
+// transform. Under a canvas it is part of the interface; a graphic that no canvas holds (a label
+// beside a world sprite) is drawn in the world instead: its rectangle, in logical pixels, is read
+// as hundredths of a world unit in its object's space (a 100x100 rectangle is one unit square),
+// shown through the camera and sorted with the world's sprites by its `sortingLayer`,
+// `sortingOrder`, depth and creation order. Only a graphic under a canvas takes presses.
 //
 // Materials: a material whose shader has a drawer registered here draws the graphic's quads
 // itself; any other material multiplies the graphic's colour by its `color` (the collection book
@@ -12,6 +16,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/ui_behaviour.h"
 #include "engine/ui/ui_draw.h"
 
@@ -19,6 +24,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Material;
 class RectTransform;
@@ -34,18 +40,24 @@ struct UIQuad {
   Color tint;                     // colour × widget tint (without the material's colour)
 };
 
-class Graphic : public UIBehaviour {
+class Graphic : public UIBehaviour, public WorldDrawable {
  public:
   Kind uiKind() const override { return Kind::Graphic; }
 
   Color color;
   std::shared_ptr<Material> material;
+  // Where the graphic sorts among the world's sprites when no canvas holds it; a canvas draws
+  // its graphics in hierarchy order and ignores these.
+  int sortingLayer = 0;
+  int sortingOrder = 0;
 
   // Takes presses (default true). A press goes to the topmost target under the pointer.
   bool raycastTarget() const override { return raycastTarget_; }
   void raycastTarget(bool v) { raycastTarget_ = v; }
   // Rank among press targets: later drawn is higher; interface graphics rank above the world.
   double drawOrder() const override { return drawOrder_; }
+  // Under a canvas: its rectangle on the logical screen. In the world: the rectangle it covers
+  // through the main camera.
   bool ScreenRect(Rect& out) const override;
   // Whether the logical screen point `p` is on the graphic (its rectangle, rotation included,
   // inside every clipping mask above it).
@@ -65,6 +77,13 @@ class Graphic : public UIBehaviour {
 
   // Draws the graphic over `local` (its rect), `m` mapping it to the logical screen.
   virtual void Render(RenderContext& ctx, const Affine2& m, const Rect& local) = 0;
+
+  // Drawn in the world: enabled, shown, active in the hierarchy and under no canvas.
+  bool InWorld(SortKey& key) const override;
+  void DrawInWorld(RenderContext& ctx) override;
+  // The object's space, read as hundredths of a unit, to the logical screen through `camera`
+  // (null: 100 logical pixels per unit from the world origin).
+  Affine2 WorldToScreen(const Camera* camera) const;
 
   using MaterialDrawer =
       std::function<void(RenderContext&, const Graphic&, const Material&, const UIQuad&)>;

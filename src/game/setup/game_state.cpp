@@ -2,6 +2,13 @@
 
 #include "engine/app/app.h"
 #include "framework/runner.h"
+#include "game/digsite/dig_count.h"
+#include "game/digsite/energy.h"
+#include "game/digsite/first_digging.h"
+#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/ground.h"
+#include "game/digsite/item.h"
+#include "game/digsite/player.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
 #include "game/setup/offline/offline.h"
@@ -14,6 +21,32 @@ nlohmann::json Rows(const std::array<IntRow, Level::MAX>& rows) {
   nlohmann::json out = nlohmann::json::array();
   for (const IntRow& row : rows) out.push_back(row.values());
   return out;
+}
+
+// The run in progress: digs, the miner's cell and depth, the gauge, the placement mode, what has
+// been collected and how many cells are alive.
+nlohmann::json RunState(const World& world, const Entity& g) {
+  nlohmann::json run = nlohmann::json::object();
+  if (auto digs = g.Get<DigCount>()) run["digs"] = {digs->cur, digs->max};
+  if (auto player = g.Get<Player>()) {
+    run["cell"] = {player->curPos.x, player->curPos.y};
+    run["depth"] = player->depth;
+    run["bestDepth"] = player->bestDepth;
+    run["moving"] = player->isMoving;
+  }
+  if (auto hole = g.Get<FirstDigging>()) run["holeDepth"] = hole->depth;
+  if (auto energy = g.Get<Energy>()) run["energy"] = energy->value;
+  run["mode"] = GenrateAGround::idx;
+  run["autoDig"] = g.Has<AutoDig>();
+  if (auto collection = g.Get<ItemCollection>()) {
+    long long gold = 0;
+    for (const auto& [type, labels] : collection->values)
+      for (const EntityPtr& label : labels)
+        if (auto item = label ? label->Get<Item>() : nullptr) gold += item->gold;
+    run["collected"] = {{"labels", collection->Count()}, {"gold", gold}};
+  }
+  run["liveCells"] = world.GetEntities<Ground>().size();
+  return run;
 }
 
 }  // namespace
@@ -38,6 +71,7 @@ void WriteGameState(nlohmann::json& state) {
     }
   }
   state["game"] = std::move(game);
+  state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
 }
 
 void RegisterGameState() {

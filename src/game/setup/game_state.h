@@ -1,6 +1,6 @@
 #pragma once
 // The game's part of the automation state dump: gold, level, per-map progress and offline
-// earnings of global entity 0.
+// earnings of global entity 0, and the run in progress.
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +9,11 @@ namespace drelmoor {
 // Sets `state["game"]` from `Runner::world`'s global entity 0:
 //   {"gold", "goldAdd", "level", "unlocked": [7], "currents": [7][3], "used": [7][3],
 //    "limitCounts": [7][2], "offline": {"rate", "total"}}
-// A field whose component is absent is left out; without a world "game" is an empty object.
+// and `state["run"]`, the run in progress:
+//   {"digs": [cur, max], "cell": [x, y], "depth", "bestDepth", "holeDepth", "energy", "mode"
+//    (the placement strategy), "moving", "autoDig", "collected": {"labels", "gold"},
+//    "liveCells" (cell entities in the world)}
+// A field whose component is absent is left out; without a world both are empty objects.
 void WriteGameState(nlohmann::json& state);
 // Adds WriteGameState to the app's state providers, once however often it is called.
 void RegisterGameState();

@@ -4,7 +4,21 @@
 #include "engine/platform/store.h"
 #include "framework/wait.h"
 #include "framework/world.h"
+#include "game/digsite/dig/create_hole_system.h"
+#include "game/digsite/finds/run_item_system.h"
 #include "game/progression/init_prop_values.h"
+#include "game/progression/lv_up_ui_awake.h"
+#include "game/run/end/over_line_system.h"
+#include "game/run/end/sync_over_head_ui_system.h"
+#include "game/run/finish/sync_over_ui_system.h"
+#include "game/screens/hud/sync_loop_value_system.h"
+#include "game/screens/hud/sync_enery_ui_system.h"
+#include "game/screens/hud/sync_pole_ui_system.h"
+#include "game/screens/hud/sync_depth_ui_system.h"
+#include "game/screens/hud/sync_fade_ui_system.h"
+#include "game/screens/hud/sync_item_alpha_system.h"
+#include "game/screens/hud/dig_info_ui_system.h"
+#include "game/screens/hud/sync_auto_dig_limit_system.h"
 #include "game/screens/hud/sync_gold_system.h"
 #include "game/setup/bootstrap/game_awake.h"
 #include "game/setup/bootstrap/screen_fit_awake.h"
@@ -49,7 +63,7 @@ constexpr SystemRow kStartupCommands[] = {
     {"DiscoverAwake", nullptr},
     {"GroundAwake", nullptr},
     {"StartButtonAwake", nullptr},
-    {"LvUpUIAwake", nullptr},
+    {"LvUpUIAwake", &Command<LvUpUIAwake>},
     {"MapAwake", nullptr},
     {"SettingAwake", nullptr},
     {"CollectUIAwake", nullptr},
@@ -72,9 +86,9 @@ constexpr SystemRow kFrameSystems[] = {
     {"DeActiveUnusedSystem", nullptr},
     {"FadeInSystem", &Update<FadeInSystem>},
     {"FadeOutSystem", &Update<FadeOutSystem>},
-    {"RunItemSystem", nullptr},
+    {"RunItemSystem", &Update<RunItemSystem>},
     {"TimeCountSystem", &Update<TimeCountSystem>},
-    {"CreateHoleSystem", nullptr},
+    {"CreateHoleSystem", &Update<CreateHoleSystem>},
     {"CountDownRemoveSystem", &Update<CountDownRemoveSystem>},
     {"ObjScaleSystem", &Update<ObjScaleSystem>},
     {"CountShakeSystem", &Update<CountShakeSystem>},
@@ -82,23 +96,23 @@ constexpr SystemRow kFrameSystems[] = {
     {"SyncScaleSystem", &Update<SyncScaleSystem>},
     {"SyncPositionSystem", &Update<SyncPositionSystem>},
     {"SyncGoldSystem", &Update<SyncGoldSystem>},
-    {"SyncLoopValueSystem", nullptr},
-    {"SyncEneryUISystem", nullptr},
-    {"SyncPoleUISystem", nullptr},
-    {"SyncDepthUISystem", nullptr},
-    {"SyncFadeUISystem", nullptr},
-    {"SyncItemAlphaSystem", nullptr},
-    {"SyncOverUISystem", nullptr},
-    {"DigInfoUISystem", nullptr},
-    {"OverLineSystem", nullptr},
+    {"SyncLoopValueSystem", &Update<SyncLoopValueSystem>},
+    {"SyncEneryUISystem", &Update<SyncEneryUISystem>},
+    {"SyncPoleUISystem", &Update<SyncPoleUISystem>},
+    {"SyncDepthUISystem", &Update<SyncDepthUISystem>},
+    {"SyncFadeUISystem", &Update<SyncFadeUISystem>},
+    {"SyncItemAlphaSystem", &Update<SyncItemAlphaSystem>},
+    {"SyncOverUISystem", &Update<SyncOverUISystem>},
+    {"DigInfoUISystem", &Update<DigInfoUISystem>},
+    {"OverLineSystem", &Update<OverLineSystem>},
     {"SyncPropUISystem", nullptr},
     {"SyncFlowOffsetSystem", nullptr},
-    {"SyncOverHeadUISystem", nullptr},
+    {"SyncOverHeadUISystem", &Update<SyncOverHeadUISystem>},
     {"BackGroundSystem", nullptr},
     {"AutoDigSystem", nullptr},
     {"AddedValueSystem", &Update<AddedValueSystem>},
     {"GenrateGroundSystem", nullptr},
-    {"SyncAutoDigLimitSystem", nullptr},
+    {"SyncAutoDigLimitSystem", &Update<SyncAutoDigLimitSystem>},
     {"SyncVolumeSystem", nullptr},
     {"TouchSystem", &Update<TouchSystem>},
     {"ReuseGroundSystem", nullptr},

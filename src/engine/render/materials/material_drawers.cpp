@@ -1,0 +1,200 @@
+#include "engine/render/materials/material_drawers.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/render/material.h"
+#include "engine/render/materials/cell_shape.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine::materials {
+namespace {
+
+// Output pixels: how far the rounded corners may stray from a true circle, and how far a cell's
+// outline is pushed out so that neighbours overlap instead of showing a seam between them.
+constexpr float kArcTolerance = 0.35f;
+constexpr float kBleed = 0.5f;
+// Horizontal bands a backdrop tile is drawn in, so its darkening follows the depth smoothly.
+constexpr int kBackdropBands = 8;
+
+// Where the sprite's rectangle lies in the world: picture point (x, y) in 0..1 is at
+// origin + ax * x + ay * y.
+struct PictureFrame {
+  Vec2 origin, ax, ay;
+  float z = 0;
+  Vec2 World(Vec2 f) const { return origin + ax * f.x + ay * f.y; }
+  Vec2 Output(const RenderContext& ctx, Vec2 f) const {
+    const Vec2 w = World(f);
+    return ctx.WorldToOutput({w.x, w.y, z});
+  }
+};
+
+PictureFrame FrameOf(const SpriteRenderer& r, const Sprite& s) {
+  const GameObject* o = r.gameObject();
+  const Vec3 p = o->position();
+  const Vec3 scale = o->lossyScale();
+  const Vec2 size = s.worldSize();
+  const float w = size.x * scale.x * (r.flipX ? -1 : 1);
+  const float h = size.y * scale.y * (r.flipY ? -1 : 1);
+  const float a = o->rotation() * kDegToRad;
+  const float c = std::cos(a), sn = std::sin(a);
+  PictureFrame f;
+  f.ax = {c * w, sn * w};
+  f.ay = {-sn * h, c * h};
+  f.origin = p.xy() - f.ax * s.pivot().x - f.ay * s.pivot().y;
+  f.z = p.z;
+  return f;
+}
+
+Uint8 Channel(float v) {
+  return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+}
+
+// Whether any of the picture's rectangle reaches the output.
+bool Visible(const RenderContext& ctx, const PictureFrame& f) {
+  const Vec2 corners[4] = {f.Output(ctx, {0, 0}), f.Output(ctx, {1, 0}), f.Output(ctx, {1, 1}),
+                           f.Output(ctx, {0, 1})};
+  const Rect b = Rect::Bounding(corners, 4);
+  const Vec2 out = ctx.logicalSize * ctx.scale;
+  return b.x <= out.x && b.y <= out.y && b.x + b.w >= 0 && b.y + b.h >= 0;
+}
+
+// Output pixels across the picture's x extent.
+float OutputWidth(const RenderContext& ctx, const PictureFrame& f) {
+  return f.ax.magnitude() * ctx.outputPixelsPerUnit();
+}
+
+// Draws the pieces (each a fan from its first vertex) textured with the picture, each vertex
+// coloured `tint` times shade(world point).
+void DrawPieces(RenderContext& ctx, SDL_Texture* texture, const PictureFrame& f,
+                const std::vector<Polygon>& pieces, Color tint,
+                const std::function<float(Vec2 world, Vec2 picture)>& shade) {
+  if (tint.a <= 0) return;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  for (const Polygon& p : pieces) {
+    if (p.size() < 3) continue;
+    const int first = int(vertices.size());
+    for (const Vec2& v : p) {
+      const Vec2 world = f.World(v);
+      const Vec2 out = f.Output(ctx, v);
+      const float s = shade ? shade(world, v) : 1;
+      SDL_Vertex vx;
+      vx.position = {out.x, out.y};
+      vx.color = {Channel(tint.r * s), Channel(tint.g * s), Channel(tint.b * s), Channel(tint.a)};
+      // A bled outline reaches a hair past the picture: it shows the picture's edge.
+      vx.tex_coord = {std::clamp(v.x, 0.0f, 1.0f), std::clamp(1 - v.y, 0.0f, 1.0f)};
+      vertices.push_back(vx);
+    }
+    for (int i = 1; i + 1 < int(p.size()); ++i) {
+      indices.push_back(first);
+      indices.push_back(first + i);
+      indices.push_back(first + i + 1);
+    }
+  }
+  if (indices.empty()) return;
+  if (texture) {
+    // Plain sprites leave their tint on the shared texture; here the vertices carry it.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  SDL_RenderGeometry(ctx.sdl, texture, vertices.data(), int(vertices.size()), indices.data(),
+                     int(indices.size()));
+}
+
+// The picture a material's renderer draws: its sprite, else the material's main texture.
+Sprite* PictureOf(const SpriteRenderer& r, const Material& m) {
+  return r.sprite ? r.sprite.get() : m.mainTexture.get();
+}
+
+void DrawGround(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
+  Sprite* s = PictureOf(r, m);
+  if (!s) return;
+  const PictureFrame f = FrameOf(r, *s);
+  if (!Visible(ctx, f)) return;
+  SDL_Texture* texture = s->TextureFor(ctx.sdl);
+  if (!texture) return;
+  const CellShape shape = CellShape::FromMaterial(m);
+  const float width = OutputWidth(ctx, f);
+  // The arc's radius in output pixels, and as many pieces as keep it round to the eye.
+  const float radiusPx = std::clamp(shape.radius, 0.0f, 0.5f) * std::sqrt(0.5f) * width;
+  int segments = 2;
+  if (radiusPx > kArcTolerance) {
+    const float step = std::acos(1 - kArcTolerance / radiusPx);
+    segments = std::clamp(int(std::ceil(1.5707964f / step)), 2, 24);
+  }
+  std::vector<Polygon> pieces = CellPieces(shape, segments);
+  if (width > 0) Bleed(pieces, kBleed / width, false);
+  const float max = m.GetFloat("_Max", 0);
+  DrawPieces(ctx, texture, f, pieces, r.color * m.color,
+             [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
+}
+
+void DrawGrass(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
+  Sprite* s = PictureOf(r, m);
+  if (!s) return;
+  const PictureFrame f = FrameOf(r, *s);
+  if (!Visible(ctx, f)) return;
+  const Vec4 half = m.GetVector("_HalfCut", {0, 1, 0, 1});
+  const auto pieces = CutPieces(m.GetInt("_Inverse", 0) != 0, {half.x, half.y}, {half.z, half.w});
+  DrawPieces(ctx, s->TextureFor(ctx.sdl), f, pieces, r.color * m.color, nullptr);
+}
+
+// Horizontal bands of the whole picture.
+std::vector<Polygon> Bands(int n) {
+  std::vector<Polygon> bands;
+  for (int i = 0; i < n; ++i) {
+    const float y0 = float(i) / float(n), y1 = float(i + 1) / float(n);
+    bands.push_back({{0, y0}, {1, y0}, {1, y1}, {0, y1}});
+  }
+  return bands;
+}
+
+void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
+  Sprite* s = PictureOf(r, m);
+  if (!s) return;
+  const PictureFrame f = FrameOf(r, *s);
+  if (!Visible(ctx, f)) return;
+  const float max = m.GetFloat("_Max", 0);
+  // The depth of a point of the tile, measured from the tile's centre with the half height the
+  // material was given (the picture's own when it has none).
+  const float halfHeight = m.GetFloat("_HalfHight", 0);
+  const Vec2 centre = f.World({0.5f, 0.5f});
+  auto shade = [&](Vec2 world, Vec2 picture) {
+    const float y = halfHeight > 0 ? centre.y + (picture.y - 0.5f) * 2 * halfHeight : world.y;
+    return DepthShade(y, max);
+  };
+  DrawPieces(ctx, s->TextureFor(ctx.sdl), f, Bands(kBackdropBands), r.color * m.color, shade);
+}
+
+void DrawEarth(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
+  Sprite* s = PictureOf(r, m);
+  if (!s) return;
+  const PictureFrame f = FrameOf(r, *s);
+  if (!Visible(ctx, f)) return;
+  const float max = m.GetFloat("_Max", 0);
+  DrawPieces(ctx, s->TextureFor(ctx.sdl), f, Bands(1), r.color * m.color,
+             [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
+}
+
+}  // namespace
+
+void RegisterDrawers() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Material::RegisterDrawer(kGroundShader, DrawGround);
+    Material::RegisterDrawer(kGrassShader, DrawGrass);
+    Material::RegisterDrawer(kBackdropShader, DrawBackdrop);
+    Material::RegisterDrawer(kEarthShader, DrawEarth);
+  });
+}
+
+}  // namespace engine::materials

@@ -1,0 +1,21 @@
+#pragma once
+// The energy gauge (on global entity 0 and on temporary entities) and the auto-dig marker.
+
+#include <functional>
+
+#include "framework/component.h"
+
+namespace drelmoor {
+
+// A gauge from 0 to 1 that fills by `adding` at `speed` per second and then calls `over` once.
+struct Energy : IComponent {
+  float value = 0;
+  float adding = 0;
+  float speed = 0.5f;
+  std::function<void()> over;
+};
+
+// Present on global entity 0 while auto-dig runs.
+struct AutoDig : IComponent {};
+
+}  // namespace drelmoor

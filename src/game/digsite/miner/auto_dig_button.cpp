@@ -1,0 +1,37 @@
+#include "game/digsite/miner/auto_dig_button.h"
+
+#include "framework/gobject_ref.h"
+#include "framework/world.h"
+#include "game/digsite/auto_dig_limit.h"
+#include "game/digsite/dig_count.h"
+#include "game/digsite/energy.h"
+#include "game/setup/progress/save_data.h"
+#include "toolkit/touch/toucher.h"
+
+namespace drelmoor {
+
+void AutoDigButton::OnPress(World& world) {
+  const EntityPtr g = world.GetGlobal(0);
+  if (!g) return;
+  // Already digging by itself: the button is hidden then, and a second start would cost a use.
+  if (g->Has<AutoDig>()) return;
+  const auto count = g->Get<DigCount>();
+  if (count && count->cur >= count->max) return;
+  // The boss level's tip joins here: do nothing while BossUI.tip on the BossLv global shows.
+  const auto limit = g->Get<AutoDigLimit>();
+  if (!limit) return;
+  if (limit->cur <= 0) {
+    // The rewarded advert joins here: show it, and set cur = max when it was watched to the end.
+    return;
+  }
+  // The HUD's AutoDigUI joins here: its autoDigBtn is this same "autoDig" object.
+  if (const auto refs = g->Get<GObjectRef>())
+    if (engine::GameObject* button = refs->Get("autoDig")) button->SetActive(false);
+  g->Add<AutoDig>();
+  if (const auto toucher = g->Get<Toucher>()) toucher->Enable = false;
+  limit->cur -= 1;
+  // The use is gone for good, also if the game is killed before the run's gold is booked.
+  world.AddCommand<SaveData>();
+}
+
+}  // namespace drelmoor

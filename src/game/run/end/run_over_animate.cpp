@@ -1,0 +1,53 @@
+#include "game/run/end/run_over_animate.h"
+
+#include <memory>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "framework/world.h"
+#include "game/run/end/run_over_ui.h"
+#include "game/screens/skins/charater_ui.h"
+
+namespace drelmoor {
+
+void RunOverAnimate::Execute() {
+  World* w = world();
+  const EntityPtr& g = global();
+  if (auto miner = g->Get<CharaterUI>()) miner->Stand();
+
+  // The miner stands on the lift just below the bottom of the screen.
+  auto& position = g->Need<Position>();
+  if (engine::Camera* camera = g->Need<SceneCamera>().main.get()) {
+    const engine::Vec3 at = camera->gameObject()->position();
+    position.value = {at.x + kMinerX, at.y - camera->orthographicSize, 0};
+  }
+
+  engine::GameObject* elevator = g->Need<GObjectRef>().Get("Elevator");
+  if (elevator) elevator->SetActive(true);
+  EntityPtr lift = w->AddEntity();
+  lift->Add<RenderdObject>()->value = elevator;
+  lift->Add<Position>()->value = {0, position.value.y, 0};
+  lift->Add<MoveTo>();
+
+  // Held weakly: a world that is gone by the time the delay is over leaves nothing to ride.
+  std::weak_ptr<Entity> weakGlobal = g;
+  std::weak_ptr<Entity> weakLift = lift;
+  engine::Engine::Get().Delay(kRideDelay, [w, weakGlobal, weakLift] {
+    EntityPtr global = weakGlobal.lock();
+    EntityPtr ride = weakLift.lock();
+    if (!global || !ride) return;
+    auto liftMove = ride->Get<MoveTo>();
+    auto minerMove = global->Get<MoveTo>();
+    auto minerAt = global->Get<Position>();
+    if (!liftMove || !minerMove || !minerAt) return;
+    liftMove->To({0, kSurfaceY, 0}, kRideTime);
+    minerMove->To({minerAt->value.x, kSurfaceY, 0}, kRideTime, [w, weakLift] {
+      // The card reward offer is armed here (RewardCard.active) once the card rewards exist.
+      w->AddCommand<RunOverUI>();
+      // The lift's scene object stays where the ride left it.
+      if (EntityPtr done = weakLift.lock()) w->RemoveEntity(*done);
+    });
+  });
+}
+
+}  // namespace drelmoor

@@ -1,0 +1,31 @@
+#include "game/run/start/grade_ui.h"
+
+#include <memory>
+
+#include "engine/platform/store.h"
+#include "game/setup/progress/keys.h"
+#include "game/setup/progress/saved_store.h"
+
+namespace drelmoor {
+
+int GradeUI::count() {
+  if (_count == -1) {
+    engine::Store* store = SavedStore();
+    _count = store ? store->GetInt(Keys::Gradecount(), Keys::kGradecountDefault)
+                   : Keys::kGradecountDefault;
+  }
+  return _count;
+}
+
+void GradeUI::count(int v) {
+  _count = v;
+  if (engine::Store* store = SavedStore()) store->SetInt(Keys::Gradecount(), v);
+}
+
+void GradeUIAdapter::Add(const EntityPtr& entity) {
+  if (!value) value = std::make_shared<GradeUI>();
+  if (grade) value->grade = grade;
+  CmpAdapter<GradeUI>::Add(entity);
+}
+
+}  // namespace drelmoor

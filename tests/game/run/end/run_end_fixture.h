@@ -1,0 +1,62 @@
+#pragma once
+// A bare world for the run's end: an engine whose frames update the world the way the game's
+// runner does (world first, then the engine's delayed continuations), and helpers to run it for
+// a while.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "framework/world.h"
+
+namespace drelmoor {
+
+// Updates the world in the engine's update step.
+class WorldDriver : public engine::Behaviour {
+ public:
+  explicit WorldDriver(World& w) : world(w) {}
+  void Update(float dt) override { world.Update(dt); }
+  World& world;
+};
+
+class RunEndFixture : public ::testing::Test {
+ protected:
+  static constexpr float kTick = 0.02f;
+
+  RunEndFixture() {
+    engine::SetLogQuiet(true);
+    engine::GameObject::Create("driver")->AddComponent<WorldDriver>(world);
+    g = world.GetGlobal(0);
+  }
+
+  void Frame() { e.Step(kTick); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // Runs frames until `done` holds, for at most `seconds`; tells whether it came to hold.
+  bool RunUntil(const std::function<bool()>& done, float seconds) {
+    for (float t = 0; t < seconds; t += kTick) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  // The types of the queued commands, in queue order.
+  std::vector<const std::type_info*> Queued() const {
+    std::vector<const std::type_info*> out;
+    for (const auto& cmd : world.cmdSystems()) out.push_back(&typeid(*cmd));
+    return out;
+  }
+
+  engine::Engine e;
+  World world;
+  EntityPtr g;
+};
+
+}  // namespace drelmoor
