@@ -37,6 +37,7 @@
 #include "framework/world_ex.h"
 #include "game/digsite/backdrop.h"
 #include "game/screens/skins/charater_ui.h"
+#include "game/screens/sound/simple_audio.h"
 #include "game/setup/global_name.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/animators/time_count_system.h"
@@ -194,14 +195,15 @@ TEST_F(MainSceneTest, TheRunnerBindsTheGlobalsInGlobalNameOrder) {
   EXPECT_FLOAT_EQ(bit->Need<Position>().value.y, 1.61f);
   EXPECT_TRUE(global(GlobalName::BossLv)->Has<AnimAddedValue>());
 
-  // The music waits for the game to start it, at full volume.
+  // The game starts the music at full volume.
   const EntityPtr bgm = global(GlobalName::BGM);
   EXPECT_FLOAT_EQ(bgm->Need<Alpha>().value, 1);
+  EXPECT_TRUE(bgm->Has<SimpleAudio>());
   auto* player = Obj("BGM")->GetComponent<engine::AudioSource>();
   ASSERT_NE(player, nullptr);
   EXPECT_TRUE(player->music && player->loop);
   EXPECT_NE(player->clip, nullptr);
-  EXPECT_FALSE(player->isPlaying());
+  EXPECT_TRUE(player->isPlaying());
 }
 
 TEST_F(MainSceneTest, TheGameFindsWhatItReadsByChildPosition) {

@@ -14,6 +14,15 @@
 #include "framework/runner.h"
 #include "framework/scene_entity.h"
 #include "game/digsite/backdrop/backdrop_adapters.h"
+#include "game/progression/lv_up_ui.h"
+#include "game/run/over_distance_ui.h"
+#include "game/run/over_ui.h"
+#include "game/screens/hud/auto_dig_ui.h"
+#include "game/screens/hud/bit_ui.h"
+#include "game/screens/hud/depth_ui.h"
+#include "game/screens/hud/dig_info_ui.h"
+#include "game/screens/hud/energy_ui.h"
+#include "game/screens/sound/simple_audio.h"
 #include "game/screens/skins/charater_ui_adapter.h"
 #include "game/setup/bootstrap/entry.h"
 #include "game/setup/bootstrap/init.h"
@@ -43,6 +52,9 @@ void Show(GameObject* o, const char* target) {
   o->AddComponent<RenderdObjectAdapter>()->value = shown;
 }
 
+void BuildHudBindings(GameObject* global);
+void BuildResultBindings(GameObject* global);
+
 // Global 0: the shared state. Its scene part is the named objects the game looks up, the
 // miner's picture, the level's sky and view, and the grass over the shaft.
 void BuildDefaultGlobal(GameObject* runner) {
@@ -65,6 +77,53 @@ void BuildDefaultGlobal(GameObject* runner) {
   grass->left = Find("grassLeft");
   grass->right = Find("grassRight");
   grass->alls = {grass->left, grass->center, grass->right};
+
+  BuildHudBindings(global);
+  BuildResultBindings(global);
+}
+
+// The in-run screen: the depth gauge, the energy bar, the dig counter and the auto-dig button.
+void BuildHudBindings(GameObject* global) {
+  auto* depth = global->AddComponent<DepthUIAdapter>();
+  depth->movedTxt = Find("depthMovedTxt");
+  depth->moved = Find("depthMoved");
+  depth->finalTxt = Find("depthFinalTxt");
+  depth->bestTxt = Find("depthBestTxt");
+  depth->best = Find("depthBest");
+
+  auto* energy = global->AddComponent<EnergyUIAdp>();
+  energy->parent = Find("energy");
+  energy->precent = Find("energyPercent");
+  energy->fornt = Find("energyFill");
+
+  auto* digInfo = global->AddComponent<DigInfoUIAdapter>();
+  digInfo->txt = Find("digInfoTxt");
+  digInfo->img = Find("digInfoImg");
+
+  auto* autoDig = global->AddComponent<AutoDigUIAdapter>();
+  autoDig->limitTxt = Find("autoDigLimit");
+  autoDig->autoDigBtn = Find("autoDig");
+  autoDig->bg = Find("autoDigCount");
+  autoDig->video = Find("autoDigVideo");
+}
+
+// The result screen, its finish panel and the map-unlocked screen.
+void BuildResultBindings(GameObject* global) {
+  auto* over = global->AddComponent<OverUIAdp>();
+  over->owener = Find("OverUI");
+  over->collectTxt = Find("collectTxt");
+  over->interalOverUI = Find("finishPanel");
+  over->FadeUI = Find("overBackdrop");
+  over->addedGold = Find("addedGold");
+  over->rateTxt = Find("overRateTxt");
+
+  auto* lvUp = global->AddComponent<LvUpUIAdp>();
+  lvUp->parent = Find("lvUpScreen");
+  lvUp->idTxt = Find("lvUpId");
+  lvUp->bg = Find("lvUpPicture");
+  lvUp->nameTxt = Find("lvUpName");
+  lvUp->maxmeterTxt = Find("lvUpDepth");
+  lvUp->continueBtn = Find("lvUpContinue");
 }
 
 // The music player: the game starts it; its volume follows the entity's Alpha.
@@ -78,6 +137,7 @@ void BuildMusic(GameObject* runner) {
   auto volume = std::make_shared<Alpha>();
   volume->value = kMusicVolume;
   bgm->AddComponent<AlphaAdapter>()->value = volume;
+  bgm->AddComponent<AudioAdapter>();
 }
 
 }  // namespace
@@ -117,8 +177,10 @@ void BuildRunner() {
   BuildDefaultGlobal(runner);
   // The power meter's needle, which the game swings.
   Show(Global("WatchHand", runner), "meterNeedle");
-  // The finish panel's depth bar; its component comes with the finish screen.
-  Global("OverDistanceRunner", runner);
+  // The finish panel's depth bar.
+  auto* distance = Global("OverDistanceRunner", runner)->AddComponent<OverDistanceUIAdapter>();
+  distance->point = Find("distancePoint");
+  distance->fg = Find("distanceFill");
   // The dig counter, which pulses after every dig.
   GameObject* digInfo = Global("DigInfoAnimator", runner);
   digInfo->AddComponent<ScaleAdapter>();
@@ -134,6 +196,9 @@ void BuildRunner() {
   bit->AddComponent<PositionAdapter>();
   bit->AddComponent<MoveToAdapter>();
   bit->AddComponent<RenderdObjectAdapter>();
+  auto* drill = bit->AddComponent<BitUIAdapter>();
+  drill->bit = bit;
+  drill->stretching = Find("drillPole");
   // The boss level's gold counter.
   Global("BossLv", runner)->AddComponent<AnimAddedValueAdapter>();
   BuildMusic(runner);

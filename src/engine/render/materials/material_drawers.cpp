@@ -22,8 +22,10 @@ namespace {
 // outline is pushed out so that neighbours overlap instead of showing a seam between them.
 constexpr float kArcTolerance = 0.35f;
 constexpr float kBleed = 0.5f;
-// Horizontal bands a backdrop tile is drawn in, so its darkening follows the depth smoothly.
+// Horizontal bands a backdrop tile is drawn in, so its darkening follows the depth smoothly: as
+// triangles with the shade at every vertex, or as copies with one shade each.
 constexpr int kBackdropBands = 8;
+constexpr int kBackdropCopyBands = 24;
 
 // Where the sprite's rectangle lies in the world: picture point (x, y) in 0..1 is at
 // origin + ax * x + ay * y.
@@ -72,29 +74,58 @@ float OutputWidth(const RenderContext& ctx, const PictureFrame& f) {
   return f.ax.magnitude() * ctx.outputPixelsPerUnit();
 }
 
+// Whether polygon `p` is convex (no turn the other way round).
+bool Convex(const Polygon& p) {
+  float sign = 0;
+  for (size_t i = 0, n = p.size(); i < n; ++i) {
+    const Vec2 a = p[(i + 1) % n] - p[i], b = p[(i + 2) % n] - p[(i + 1) % n];
+    const float cross = a.x * b.y - a.y * b.x;
+    if (std::abs(cross) < 1e-9f) continue;
+    if (sign == 0) sign = cross;
+    if (cross * sign < 0) return false;
+  }
+  return true;
+}
+
 // Draws the pieces (each a fan from its first vertex) textured with the picture, each vertex
-// coloured `tint` times shade(world point).
+// coloured `tint` times shade(world point, picture point). A convex piece is fanned from its
+// centre instead: the software renderer visits every pixel of a triangle's bounding box, and the
+// long thin triangles of a fan from one corner would make it visit most of the cell many times.
 void DrawPieces(RenderContext& ctx, SDL_Texture* texture, const PictureFrame& f,
                 const std::vector<Polygon>& pieces, Color tint,
                 const std::function<float(Vec2 world, Vec2 picture)>& shade) {
   if (tint.a <= 0) return;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
+  auto vertex = [&](Vec2 v) {
+    const Vec2 world = f.World(v);
+    const Vec2 out = f.Output(ctx, v);
+    const float s = shade ? shade(world, v) : 1;
+    SDL_Vertex vx;
+    vx.position = {out.x, out.y};
+    vx.color = {Channel(tint.r * s), Channel(tint.g * s), Channel(tint.b * s), Channel(tint.a)};
+    // A bled outline reaches a hair past the picture: it shows the picture's edge.
+    vx.tex_coord = {std::clamp(v.x, 0.0f, 1.0f), std::clamp(1 - v.y, 0.0f, 1.0f)};
+    vertices.push_back(vx);
+  };
   for (const Polygon& p : pieces) {
-    if (p.size() < 3) continue;
+    const int n = int(p.size());
+    if (n < 3) continue;
     const int first = int(vertices.size());
-    for (const Vec2& v : p) {
-      const Vec2 world = f.World(v);
-      const Vec2 out = f.Output(ctx, v);
-      const float s = shade ? shade(world, v) : 1;
-      SDL_Vertex vx;
-      vx.position = {out.x, out.y};
-      vx.color = {Channel(tint.r * s), Channel(tint.g * s), Channel(tint.b * s), Channel(tint.a)};
-      // A bled outline reaches a hair past the picture: it shows the picture's edge.
-      vx.tex_coord = {std::clamp(v.x, 0.0f, 1.0f), std::clamp(1 - v.y, 0.0f, 1.0f)};
-      vertices.push_back(vx);
+    if (n > 4 && Convex(p)) {
+      Vec2 centre{};
+      for (const Vec2& v : p) centre = centre + v;
+      vertex(centre / float(n));
+      for (const Vec2& v : p) vertex(v);
+      for (int i = 0; i < n; ++i) {
+        indices.push_back(first);
+        indices.push_back(first + 1 + i);
+        indices.push_back(first + 1 + (i + 1) % n);
+      }
+      continue;
     }
-    for (int i = 1; i + 1 < int(p.size()); ++i) {
+    for (const Vec2& v : p) vertex(v);
+    for (int i = 1; i + 1 < n; ++i) {
       indices.push_back(first);
       indices.push_back(first + i);
       indices.push_back(first + i + 1);
@@ -172,7 +203,37 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
     const float y = halfHeight > 0 ? centre.y + (picture.y - 0.5f) * 2 * halfHeight : world.y;
     return DepthShade(y, max);
   };
-  DrawPieces(ctx, s->TextureFor(ctx.sdl), f, Bands(kBackdropBands), r.color * m.color, shade);
+  SDL_Texture* texture = s->TextureFor(ctx.sdl);
+  const Color tint = r.color * m.color;
+  if (!texture || tint.a <= 0) return;
+  // A tile that is not turned is copied band by band, each band tinted by the shade at its
+  // middle: a picture the size of the screen costs the software renderer many times more as
+  // textured triangles than as copies. The band edges are whole output rows, so bands neither
+  // overlap nor leave a row between them.
+  if (std::abs(f.ax.y) < 1e-6f && std::abs(f.ay.x) < 1e-6f) {
+    const Vec2 bottomLeft = f.Output(ctx, {0, 0}), topRight = f.Output(ctx, {1, 1});
+    const float x0 = std::min(bottomLeft.x, topRight.x), x1 = std::max(bottomLeft.x, topRight.x);
+    const int flip = (f.ax.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (f.ay.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    const Vec2 px = s->size();
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    for (int i = 0; i < kBackdropCopyBands; ++i) {
+      const float p0 = float(i) / kBackdropCopyBands, p1 = float(i + 1) / kBackdropCopyBands;
+      // Output rows grow downward; the picture's y grows upward.
+      const float top = std::round(f.Output(ctx, {0, p1}).y);
+      const float bottom = std::round(f.Output(ctx, {0, p0}).y);
+      if (std::abs(bottom - top) < 1) continue;
+      const float shadeAt = shade(f.World({0.5f, (p0 + p1) / 2}), {0.5f, (p0 + p1) / 2});
+      SDL_SetTextureColorMod(texture, Channel(tint.r * shadeAt), Channel(tint.g * shadeAt),
+                             Channel(tint.b * shadeAt));
+      const int rowTop = int(std::round((1 - (f.ay.y < 0 ? p0 : p1)) * px.y));
+      const int rowBottom = int(std::round((1 - (f.ay.y < 0 ? p1 : p0)) * px.y));
+      const SDL_Rect src{0, rowTop, int(px.x), std::max(1, rowBottom - rowTop)};
+      const SDL_FRect dst{x0, std::min(top, bottom), x1 - x0, std::abs(bottom - top)};
+      SDL_RenderCopyExF(ctx.sdl, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+    }
+    return;
+  }
+  DrawPieces(ctx, texture, f, Bands(kBackdropBands), tint, shade);
 }
 
 void DrawEarth(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {

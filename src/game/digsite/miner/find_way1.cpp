@@ -1,6 +1,8 @@
 #include "game/digsite/miner/find_way1.h"
 
+#include "framework/world.h"
 #include "game/digsite/ground.h"
+#include "game/run/end/game_over.h"
 
 namespace drelmoor {
 namespace {
@@ -48,7 +50,7 @@ void FindWay1::Execute() {
   const auto bottom = below->Get<BtmDepth>();
   if (!bottom || bottom->value != 1) return;
   player.moveQueue.emplace_back(engine::Vec2i{p.x + 1, p.y + 1}, kFallTime);
-  // The run end joins here: queue GameOver.
+  world()->AddCommand<GameOver>();
 }
 
 }  // namespace drelmoor

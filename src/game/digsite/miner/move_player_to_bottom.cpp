@@ -7,6 +7,7 @@
 #include "framework/world.h"
 #include "game/digsite/dig/genrate_effect.h"
 #include "game/digsite/miner/touch_to_move.h"
+#include "game/run/finish/show_best.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/tweens/ease.h"
@@ -90,7 +91,7 @@ void MovePlayerToBottom::Execute() {
             wp->AddCommand<TouchToMove>();
           },
           Ease::Square);
-    // The best-depth display joins here: queue ShowBest.
+    wp->AddCommand<ShowBest>();
   });
 }
 

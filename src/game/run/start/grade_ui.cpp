@@ -22,6 +22,19 @@ void GradeUI::count(int v) {
   if (engine::Store* store = SavedStore()) store->SetInt(Keys::Gradecount(), v);
 }
 
+void GradeUI::ShowHint() {
+  engine::GameObject* hint = grade.get();
+  if (hint && count() < kShowRuns) hint->SetActive(true);
+}
+
+bool GradeUI::Answer() {
+  engine::GameObject* hint = grade.get();
+  if (!hint || !hint->activeSelf()) return false;
+  count(count() + 1);
+  hint->SetActive(false);
+  return true;
+}
+
 void GradeUIAdapter::Add(const EntityPtr& entity) {
   if (!value) value = std::make_shared<GradeUI>();
   if (grade) value->grade = grade;

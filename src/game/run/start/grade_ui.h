@@ -21,6 +21,13 @@ struct GradeUI : IComponent {
   int count();
   // Keeps `v` and saves it at once.
   void count(int v);
+
+  // The miner has reached the floor of the opening hole: the hint shows while `count` is below
+  // kShowRuns.
+  void ShowHint();
+  // The run's first tap: a showing hint counts one more answered run and hides. True when it
+  // was showing.
+  bool Answer();
 };
 
 // Takes `grade` as set on it. An object left unset leaves that field as `value` has it (a new

@@ -4,7 +4,12 @@
 #include "engine/platform/store.h"
 #include "framework/wait.h"
 #include "framework/world.h"
+#include "game/digsite/backdrop/back_ground_system.h"
 #include "game/digsite/dig/create_hole_system.h"
+#include "game/digsite/miner/add_energy_system.h"
+#include "game/digsite/miner/auto_dig_system.h"
+#include "game/digsite/miner/flow_player_system.h"
+#include "game/digsite/miner/sync_flow_offset_system.h"
 #include "game/digsite/finds/run_item_system.h"
 #include "game/progression/init_prop_values.h"
 #include "game/progression/lv_up_ui_awake.h"
@@ -79,9 +84,9 @@ constexpr SystemRow kFrameSystems[] = {
     {"ScaleAnimSystem", &Update<ScaleAnimSystem>},
     {"MoveToSystem", &Update<MoveToSystem>},
     {"ScaleToSystem", &Update<ScaleToSystem>},
-    {"AddEnergySystem", nullptr},
+    {"AddEnergySystem", &Update<AddEnergySystem>},
     {"WaitSystem", &Update<WaitSystem>},
-    {"FlowPlayerSystem", nullptr},
+    {"FlowPlayerSystem", &Update<FlowPlayerSystem>},
     {"LoopValueSystem", &Update<LoopValueSystem>},
     {"DeActiveUnusedSystem", nullptr},
     {"FadeInSystem", &Update<FadeInSystem>},
@@ -106,10 +111,10 @@ constexpr SystemRow kFrameSystems[] = {
     {"DigInfoUISystem", &Update<DigInfoUISystem>},
     {"OverLineSystem", &Update<OverLineSystem>},
     {"SyncPropUISystem", nullptr},
-    {"SyncFlowOffsetSystem", nullptr},
+    {"SyncFlowOffsetSystem", &Update<SyncFlowOffsetSystem>},
     {"SyncOverHeadUISystem", &Update<SyncOverHeadUISystem>},
-    {"BackGroundSystem", nullptr},
-    {"AutoDigSystem", nullptr},
+    {"BackGroundSystem", &Update<BackGroundSystem>},
+    {"AutoDigSystem", &Update<AutoDigSystem>},
     {"AddedValueSystem", &Update<AddedValueSystem>},
     {"GenrateGroundSystem", nullptr},
     {"SyncAutoDigLimitSystem", &Update<SyncAutoDigLimitSystem>},

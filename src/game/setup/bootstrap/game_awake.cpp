@@ -2,7 +2,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/grid_layout_group.h"
+#include "framework/runner.h"
 #include "framework/scene_camera.h"
 #include "framework/world.h"
 #include "game/digsite/auto_dig_limit.h"
@@ -11,6 +13,7 @@
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
 #include "game/digsite/grounds.h"
+#include "game/digsite/miner/auto_dig_button.h"
 #include "game/digsite/item.h"
 #include "game/digsite/move_digged_count.h"
 #include "game/digsite/player.h"
@@ -113,6 +116,11 @@ void GameAwake::Execute() {
 
   if (EntityPtr bgm = WorldEx::GetGlobal(w, GlobalName::BGM))
     if (auto music = bgm->Get<SimpleAudio>()) music->Play(SoundId::bgm);
+
+  if (auto* autoDig = refs.Get<engine::Button>("autoDig"))
+    autoDig->onClick.AddListener([] {
+      if (Runner::world) AutoDigButton::OnPress(*Runner::world);
+    });
 
   AddAnim(WorldEx::GetGlobal(w, GlobalName::AutoDigAnimator));
   // The result screen's multiply button pulses through an entity of its own.

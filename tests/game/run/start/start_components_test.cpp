@@ -127,6 +127,24 @@ TEST_F(StartComponentsTest, TheHintCountIsReadOnceAndSavedOnEveryChange) {
   EXPECT_EQ(GradeUI().count(), 0);
 }
 
+TEST_F(StartComponentsTest, TheHintShowsInTheFirstThreeRunsUntilTheFirstTap) {
+  GradeUI ui;
+  GameObject* hint = GameObject::Create("digHint");
+  hint->SetActive(false);
+  ui.grade = hint;
+  for (int run = 1; run <= GradeUI::kShowRuns; ++run) {
+    ui.ShowHint();
+    EXPECT_TRUE(hint->activeSelf()) << run;
+    EXPECT_TRUE(ui.Answer()) << run;
+    EXPECT_FALSE(hint->activeSelf()) << run;
+    // Later taps of the run do not count.
+    EXPECT_FALSE(ui.Answer()) << run;
+    EXPECT_EQ(store().GetInt(Keys::Gradecount(), -1), run);
+  }
+  ui.ShowHint();
+  EXPECT_FALSE(hint->activeSelf());
+}
+
 TEST_F(StartComponentsTest, AdaptersFillTheirComponentsFromTheScene) {
   EntityPtr g = world.GetGlobal(0);
 
