@@ -1,5 +1,6 @@
 #include "content/cells_scene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/digsite/grounds.h"
 #include "game/digsite/item.h"
 #include "game/digsite/player.h"
+#include "game/progression/level.h"
 #include "game/setup/tables/resouse_config.h"
 #include "toolkit/animators/time_count_system.h"
 #include "toolkit/sync/count_down_remove_system.h"
@@ -54,6 +56,8 @@ constexpr float kColumn = 1.5f;
 constexpr float kLabelBelow = 0.9f;
 constexpr int kCaptionSize = 24;
 constexpr float kCellSize = 2.9f;
+constexpr const char* kCellSeries = "Texture/Bgs/cell";
+constexpr const char* kGrassSeries = "Texture/Bgs/grass";
 
 // A cell's shape as the game hands it to the material: "_Inverse", "_Cut" (Up, Right, Down,
 // Left) and "_HalfCut" (x side, x fraction, y side, y fraction).
@@ -102,8 +106,17 @@ void Caption(GameObject* canvas, const std::string& text, Vec2 at, float width =
   Label("caption", canvas, Place::Centered({width, 40}, screen), text, s);
 }
 
+// The map whose earth the scene shows: the setting "cells.map" (0 to 6), map 0 without it.
+int MapIndex() {
+  return std::clamp(engine::Engine::Get().settings().GetInt("cells.map", 0), 0, Level::MAX - 1);
+}
+// A picture of the map's series ("Texture/Bgs/cell" gives "Texture/Bgs/cell3" on map 2).
+std::string OfMap(const std::string& series) {
+  return series + std::to_string(MapIndex() + 1);
+}
+
 // A cell from the game's template at `at`, scaled, with `shape` on its own material.
-GameObject* Cell(Vec2 at, float scale, const Shape& shape, const char* picture = art::kCell) {
+GameObject* Cell(Vec2 at, float scale, const Shape& shape, const std::string& picture) {
   GameObject* o = engine::Engine::Get().resources().Instantiate(kGroundTemplate);
   if (!o) return nullptr;
   o->position({at.x, at.y, 0});
@@ -124,7 +137,7 @@ void BuildCatalogue(GameObject* canvas) {
     const float left = -kColumn * float(shapes.size() - 1) / 2;
     for (size_t i = 0; i < shapes.size(); ++i) {
       const Vec2 at{left + kColumn * float(i), kRowY[row]};
-      Cell(at, kCatalogueScale, shapes[i]);
+      Cell(at, kCatalogueScale, shapes[i], OfMap(kCellSeries));
       Caption(canvas, shapes[i].label, {at.x, at.y - kLabelBelow});
     }
   }
@@ -203,6 +216,7 @@ EntityPtr CellsDigSite::AddCell(Grounds& grounds, int x, int y) {
   auto renderd = cell->Add<RenderdObject>();
   if (GameObject* o = engine::Engine::Get().resources().Instantiate(kGroundTemplate)) {
     o->position(Vec3(grounds.GetWPos(x, y)));
+    if (auto* r = o->GetComponent<engine::SpriteRenderer>()) r->sprite = grounds.groundUI;
     renderd->value = o;
   }
   grounds.Set(x, y, cell);
@@ -217,6 +231,8 @@ void CellsDigSite::Start() {
   grounds->size = kCellSize;
   grounds->connerPrefab = resources.LoadTemplate(kFilletTemplate);
   grounds->groundPrefab = resources.LoadTemplate(kGroundTemplate);
+  grounds->groundUI = Art(OfMap(kCellSeries));
+  g->Add<Level>()->value = MapIndex();
   auto digging = g->Add<FirstDigging>();
   digging->depth = 3;
   auto position = g->Add<Position>();
@@ -291,7 +307,7 @@ void BuildGrass() {
   const Vec4 cuts[] = {{1, 0.415f, 0, 1}, {}, {0, 0.575f, 0, 1}};
   for (int i = 0; i < 3; ++i) {
     GameObject* piece =
-        WorldSprite(names[i], nullptr, art::kGrass, {float(i - 1) * 3.6f, -0.8f, 0}, 10);
+        WorldSprite(names[i], nullptr, OfMap(kGrassSeries), {float(i - 1) * 3.6f, -0.8f, 0}, 10);
     if (i == 1) {
       piece->SetActive(false);
       continue;

@@ -17,6 +17,11 @@
 #include "game/progression/lv_up_ui.h"
 #include "game/run/over_distance_ui.h"
 #include "game/run/over_ui.h"
+#include "game/run/start/bg_effect.h"
+#include "game/run/start/bouble_ui.h"
+#include "game/run/start/double_tip_ui.h"
+#include "game/run/start/grade_ui.h"
+#include "game/run/start/meter_tip.h"
 #include "game/screens/hud/auto_dig_ui.h"
 #include "game/screens/hud/bit_ui.h"
 #include "game/screens/hud/depth_ui.h"
@@ -52,6 +57,7 @@ void Show(GameObject* o, const char* target) {
   o->AddComponent<RenderdObjectAdapter>()->value = shown;
 }
 
+void BuildRunStartBindings(GameObject* global);
 void BuildHudBindings(GameObject* global);
 void BuildResultBindings(GameObject* global);
 
@@ -78,8 +84,34 @@ void BuildDefaultGlobal(GameObject* runner) {
   grass->right = Find("grassRight");
   grass->alls = {grass->left, grass->center, grass->right};
 
+  BuildRunStartBindings(global);
   BuildHudBindings(global);
   BuildResultBindings(global);
+}
+
+// The power meter and what the start button sets off: the grade bubble, the bonus-depth tip,
+// the energy progress of a normal run, the meter's sparks and the first runs' tap hint.
+void BuildRunStartBindings(GameObject* global) {
+  auto* bubble = global->AddComponent<BoubleUIAdp>();
+  bubble->parent = Find("gradeBubble");
+  bubble->txt = Find("gradeWord");
+  bubble->rotateBG = Find("meterDial");
+
+  auto* tip = global->AddComponent<MeterTipAdapter>();
+  tip->meterTip = Find("meterTip");
+  tip->startBtn = Find("startBtn");
+
+  auto* progress = global->AddComponent<DoubleTipUIAdapter>();
+  progress->parent = Find("doubleTip");
+  progress->bg = Find("doubleTipBg");
+  progress->fg = Find("doubleTipFg");
+  progress->txt = Find("doubleTipTxt");
+
+  auto* sparks = global->AddComponent<BgEffectAdapter>();
+  sparks->dianliu = Find("meterSpark");
+  sparks->cxld = Find("meterCrackle");
+
+  global->AddComponent<GradeUIAdapter>()->grade = Find("digHint");
 }
 
 // The in-run screen: the depth gauge, the energy bar, the dig counter and the auto-dig button.

@@ -13,6 +13,8 @@
 #include "content/main_scene/ui_kit.h"
 #include "engine/core/engine.h"
 #include "engine/media/animator.h"
+#include "engine/media/particle_presets.h"
+#include "engine/media/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -72,6 +74,18 @@ void BuildPowerMeter(GameObject* world) {
   meter->localPosition(W::kMeter);
   WorldSprite("meterDial", meter, art::kDial, {}, W::kOrderMeter);
   WorldSprite("meterNeedle", meter, art::kNeedle, {}, W::kOrderNeedle);
+  // Sparks over the dial: a burst when the start button stops the needle, then a steady crackle
+  // once the energy bar has filled.
+  const engine::Color electric = engine::Color::Hex(0x9be7ff);
+  const char* names[] = {"meterSpark", "meterCrackle"};
+  for (int i = 0; i < 2; ++i) {
+    GameObject* sparks = GameObject::Create(names[i], meter);
+    auto* ps = sparks->AddComponent<engine::ParticleSystem>();
+    engine::particle_presets::Sparkle(*ps, i == 1, electric);
+    ps->playOnAwake = false;
+    ps->sortingOrder = W::kOrderNeedle + 1;
+    sparks->SetActive(false);
+  }
 }
 
 // The miner's animations. Idle1 stands still; Idle breathes and now and then blinks; DigAnim

@@ -12,10 +12,12 @@
 
 namespace engine {
 namespace {
-// Every live sprite, so a renderer going away can take its textures back first.
+// Every live sprite, so a renderer going away can take its textures back first. Never freed:
+// sprites held by other statics (the game's world) are destroyed after this function's own
+// statics would be.
 std::vector<Sprite*>& LiveSprites() {
-  static std::vector<Sprite*> list;
-  return list;
+  static auto* list = new std::vector<Sprite*>;
+  return *list;
 }
 }  // namespace
 

@@ -136,13 +136,24 @@ TEST_F(MaterialDrawersTest, GrassIsCutBackToTheShaftOnlyWhileItIsOpen) {
   EXPECT_EQ(At({-2 - 1.5f, 0}), Rgb(kEarth));
 }
 
-TEST_F(MaterialDrawersTest, ABackdropTileDarkensDownward) {
+TEST_F(MaterialDrawersTest, ABackdropTileDarkensDownwardHoweverItIsTurned) {
+  // Upright it is copied in bands, turned a little it is drawn as triangles, upside down it is
+  // copied mirrored: the lower part is the darker one each time.
   SpriteRenderer* tile = Picture(kBackdropShader, {0, -5, 0}, {1080, 1000});
   tile->material->SetFloat("_Max", 20);
   tile->material->SetFloat("_HalfHight", 5);
+  for (float degrees : {0.0f, 3.0f, 180.0f}) {
+    tile->gameObject()->localRotation(degrees);
+    Draw();
+    const auto high = At({0, -1}), low = At({0, -9});
+    EXPECT_NE(high, Rgb(kSky)) << degrees;
+    for (int c = 0; c < 3; ++c) EXPECT_LT(low[c], high[c]) << degrees << " " << c;
+  }
+  // Without a depth scale it is the plain picture.
+  tile->material->SetFloat("_Max", 0);
+  tile->gameObject()->localRotation(0);
   Draw();
-  const auto high = At({0, -1}), low = At({0, -9});
-  for (int c = 0; c < 3; ++c) EXPECT_LT(low[c], high[c]) << c;
+  EXPECT_EQ(At({0, -9}), Rgb(kEarth));
 }
 
 TEST_F(MaterialDrawersTest, AMaterialWithoutAPictureDrawsNothing) {

@@ -195,13 +195,14 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
   const PictureFrame f = FrameOf(r, *s);
   if (!Visible(ctx, f)) return;
   const float max = m.GetFloat("_Max", 0);
-  // The depth of a point of the tile, measured from the tile's centre with the half height the
-  // material was given (the picture's own when it has none).
+  // The depth of a point of the tile, measured from the tile's centre: the tile reaches the half
+  // height the material was given above and below it (its own when it was given none).
   const float halfHeight = m.GetFloat("_HalfHight", 0);
+  const float ownHalf = (std::abs(f.ax.y) + std::abs(f.ay.y)) / 2;
+  const float stretch = halfHeight > 0 && ownHalf > 0 ? halfHeight / ownHalf : 1;
   const Vec2 centre = f.World({0.5f, 0.5f});
-  auto shade = [&](Vec2 world, Vec2 picture) {
-    const float y = halfHeight > 0 ? centre.y + (picture.y - 0.5f) * 2 * halfHeight : world.y;
-    return DepthShade(y, max);
+  auto shade = [&](Vec2 world, Vec2) {
+    return DepthShade(centre.y + (world.y - centre.y) * stretch, max);
   };
   SDL_Texture* texture = s->TextureFor(ctx.sdl);
   const Color tint = r.color * m.color;
@@ -210,7 +211,8 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
   // middle: a picture the size of the screen costs the software renderer many times more as
   // textured triangles than as copies. The band edges are whole output rows, so bands neither
   // overlap nor leave a row between them.
-  if (std::abs(f.ax.y) < 1e-6f && std::abs(f.ay.x) < 1e-6f) {
+  const float straight = 1e-5f * (f.ax.magnitude() + f.ay.magnitude());
+  if (std::abs(f.ax.y) <= straight && std::abs(f.ay.x) <= straight) {
     const Vec2 bottomLeft = f.Output(ctx, {0, 0}), topRight = f.Output(ctx, {1, 1});
     const float x0 = std::min(bottomLeft.x, topRight.x), x1 = std::max(bottomLeft.x, topRight.x);
     const int flip = (f.ax.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (f.ay.y < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -225,8 +227,8 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
       const float shadeAt = shade(f.World({0.5f, (p0 + p1) / 2}), {0.5f, (p0 + p1) / 2});
       SDL_SetTextureColorMod(texture, Channel(tint.r * shadeAt), Channel(tint.g * shadeAt),
                              Channel(tint.b * shadeAt));
-      const int rowTop = int(std::round((1 - (f.ay.y < 0 ? p0 : p1)) * px.y));
-      const int rowBottom = int(std::round((1 - (f.ay.y < 0 ? p1 : p0)) * px.y));
+      const int rowTop = int(std::round((1 - p1) * px.y));
+      const int rowBottom = int(std::round((1 - p0) * px.y));
       const SDL_Rect src{0, rowTop, int(px.x), std::max(1, rowBottom - rowTop)};
       const SDL_FRect dst{x0, std::min(top, bottom), x1 - x0, std::abs(bottom - top)};
       SDL_RenderCopyExF(ctx.sdl, texture, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));

@@ -8,6 +8,7 @@
 #include "game/digsite/dig/genrate_effect.h"
 #include "game/digsite/miner/touch_to_move.h"
 #include "game/run/finish/show_best.h"
+#include "game/run/start/grade_ui.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/tweens/ease.h"
@@ -86,8 +87,8 @@ void MovePlayerToBottom::Execute() {
     if (move)
       move->To(
           t, kDropTime,
-          [wp] {
-            // The power meter's tap hint joins here: show it while its saved count is below 3.
+          [wp, miner] {
+            if (auto hint = miner->Get<GradeUI>()) hint->ShowHint();
             wp->AddCommand<TouchToMove>();
           },
           Ease::Square);

@@ -1,5 +1,7 @@
 #include "game/digsite/miner/touch_to_move.h"
 
+#include "game/run/start/grade_ui.h"
+
 #include <cmath>
 #include <memory>
 
@@ -25,7 +27,7 @@ bool OnAutoDigButton(const GObjectRef& refs, engine::Vec2 p) {
 }
 
 void OnTap(World& world, const EntityPtr& global, engine::Vec2 p) {
-  // The power meter's tap hint joins here: count the tap and hide the hint while it shows.
+  if (auto hint = global->Get<GradeUI>()) hint->Answer();
   auto refs = global->Get<GObjectRef>();
   if (refs && OnAutoDigButton(*refs, p)) return;
   auto player = global->Get<Player>();

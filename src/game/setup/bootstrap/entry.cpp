@@ -11,11 +11,19 @@
 #include "game/digsite/miner/flow_player_system.h"
 #include "game/digsite/miner/sync_flow_offset_system.h"
 #include "game/digsite/finds/run_item_system.h"
+#include "game/digsite/ground/adjust_ground_system.h"
+#include "game/digsite/ground/sync_btm_system.h"
+#include "game/digsite/ground/sync_ground_type_system.h"
+#include "game/digsite/ground/de_active_unused_system.h"
+#include "game/digsite/ground/genrate_ground_system.h"
+#include "game/digsite/ground/reuse_ground_system.h"
+#include "game/digsite/ground/ground_awake.h"
 #include "game/progression/init_prop_values.h"
 #include "game/progression/lv_up_ui_awake.h"
 #include "game/run/end/over_line_system.h"
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
+#include "game/run/start/start_game.h"
 #include "game/screens/hud/sync_loop_value_system.h"
 #include "game/screens/hud/sync_enery_ui_system.h"
 #include "game/screens/hud/sync_pole_ui_system.h"
@@ -66,7 +74,7 @@ constexpr SystemRow kStartupCommands[] = {
     {"InitPropValues", &Command<InitPropValues>},
     {"CaculateOffline", &Command<CaculateOffline>},
     {"DiscoverAwake", nullptr},
-    {"GroundAwake", nullptr},
+    {"GroundAwake", &Command<GroundAwake>},
     {"StartButtonAwake", nullptr},
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
     {"MapAwake", nullptr},
@@ -74,13 +82,13 @@ constexpr SystemRow kStartupCommands[] = {
     {"CollectUIAwake", nullptr},
     {"SkinAwake", nullptr},
     {"RateUsAwake", nullptr},
-    {"StartGame", nullptr},
+    {"StartGame", &Command<StartGame>},
 };
 
 constexpr SystemRow kFrameSystems[] = {
-    {"AdjustGroundSystem", nullptr},
-    {"SyncBtmSystem", nullptr},
-    {"SyncGroundTypeSystem", nullptr},
+    {"AdjustGroundSystem", &Update<AdjustGroundSystem>},
+    {"SyncBtmSystem", &Update<SyncBtmSystem>},
+    {"SyncGroundTypeSystem", &Update<SyncGroundTypeSystem>},
     {"ScaleAnimSystem", &Update<ScaleAnimSystem>},
     {"MoveToSystem", &Update<MoveToSystem>},
     {"ScaleToSystem", &Update<ScaleToSystem>},
@@ -88,7 +96,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"WaitSystem", &Update<WaitSystem>},
     {"FlowPlayerSystem", &Update<FlowPlayerSystem>},
     {"LoopValueSystem", &Update<LoopValueSystem>},
-    {"DeActiveUnusedSystem", nullptr},
+    {"DeActiveUnusedSystem", &Update<DeActiveUnusedSystem>},
     {"FadeInSystem", &Update<FadeInSystem>},
     {"FadeOutSystem", &Update<FadeOutSystem>},
     {"RunItemSystem", &Update<RunItemSystem>},
@@ -116,11 +124,11 @@ constexpr SystemRow kFrameSystems[] = {
     {"BackGroundSystem", &Update<BackGroundSystem>},
     {"AutoDigSystem", &Update<AutoDigSystem>},
     {"AddedValueSystem", &Update<AddedValueSystem>},
-    {"GenrateGroundSystem", nullptr},
+    {"GenrateGroundSystem", &Update<GenrateGroundSystem>},
     {"SyncAutoDigLimitSystem", &Update<SyncAutoDigLimitSystem>},
     {"SyncVolumeSystem", nullptr},
     {"TouchSystem", &Update<TouchSystem>},
-    {"ReuseGroundSystem", nullptr},
+    {"ReuseGroundSystem", &Update<ReuseGroundSystem>},
     {"RemoveRenderdSystem", &Update<RemoveRenderdSystem>},
     {"RemoveEntitySystem", &Update<RemoveEntitySystem>},
 };

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/player.h"
+#include "game/run/start/bg_effect.h"
 #include "game/setup/tables/hole_config.h"
 #include "toolkit/sync/render_components.h"
 
@@ -31,8 +32,8 @@ void ResetValues::Execute() {
   meters.marks.clear();
 
   if (auto holes = g->Get<HoleConfig>()) holes->entities.clear();
-  // The start effects stop here once the run start has them; the boss level's tap count starts
-  // again here once the boss level exists.
+  if (auto effects = g->Get<BgEffect>()) effects->Stop();
+  // The boss level's tap count starts again here once the boss level exists.
 }
 
 }  // namespace drelmoor
