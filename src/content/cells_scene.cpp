@@ -49,6 +49,8 @@ using engine::Vec4;
 // the dig site below it with the surface at 0.
 constexpr Vec3 kCamera{0, 0.6f, -10};
 constexpr Color kBackground = Color::Hex(0x27303f);
+// The colour of the deep earth behind the cells.
+constexpr Color kHole = Color::Hex(0x4a2f1b);
 
 // The catalogue: cells at a reduced size in rows, a label under each.
 constexpr float kCatalogueScale = 0.45f;
@@ -123,7 +125,7 @@ GameObject* Cell(Vec2 at, float scale, const Shape& shape, const std::string& pi
   o->localScale({scale, scale, 1});
   auto* r = o->GetComponent<engine::SpriteRenderer>();
   if (!r || !r->material) return o;
-  r->sprite = Art(picture);
+  if (!picture.empty()) r->sprite = Art(picture);
   r->material->SetInt("_Inverse", shape.hollow ? 1 : 0);
   r->material->SetVector("_Cut", shape.corners);
   r->material->SetVector("_HalfCut", shape.halfCut);
@@ -132,11 +134,19 @@ GameObject* Cell(Vec2 at, float scale, const Shape& shape, const std::string& pi
 }
 
 void BuildCatalogue(GameObject* canvas) {
+  // Behind each cell, the dark of a dug hole fills its diamond: what the shape leaves open shows.
+  const auto hole = engine::Sprite::Solid("cellsHole", 290, 290, kHole);
+  const Shape full{"", false, {0, 0, 0, 0}, kNoCut};
   for (size_t row = 0; row < kRows.size(); ++row) {
     const auto& shapes = kRows[row];
     const float left = -kColumn * float(shapes.size() - 1) / 2;
     for (size_t i = 0; i < shapes.size(); ++i) {
       const Vec2 at{left + kColumn * float(i), kRowY[row]};
+      if (GameObject* back = Cell(at, kCatalogueScale, full, "")) {
+        auto* r = back->GetComponent<engine::SpriteRenderer>();
+        r->sprite = hole;
+        r->sortingOrder -= 1;
+      }
       Cell(at, kCatalogueScale, shapes[i], OfMap(kCellSeries));
       Caption(canvas, shapes[i].label, {at.x, at.y - kLabelBelow});
     }

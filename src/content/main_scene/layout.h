@@ -36,12 +36,13 @@ namespace world {
 inline constexpr Vec3 kCameraStart{0, 3, -10};
 // Top of the grass and the earth.
 inline constexpr float kGroundLine = -0.6f;
-// Sorting orders: back to front. The ground cells of the dig site draw between the backdrop and
-// the grass.
-inline constexpr int kOrderSky = -100;
-inline constexpr int kOrderView = -90;
+// Sorting orders: back to front. The ground cells of the dig site (about -60) draw over the
+// backdrop and the topsoil; the sky and the hills draw over the cells above the ground line, so
+// the surface is a straight edge under the grass.
 inline constexpr int kOrderBackdrop = -80;
 inline constexpr int kOrderEarth = -70;
+inline constexpr int kOrderSky = -50;
+inline constexpr int kOrderView = -45;
 inline constexpr int kOrderMarks = 5;
 inline constexpr int kOrderGrass = 10;
 inline constexpr int kOrderRig = 12;
