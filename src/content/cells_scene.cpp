@@ -209,8 +209,8 @@ void CellsDigSite::PlayEffects() {
   GenrateEffect::GenrateEatItem(w, grounds->Get(2, 2));
   try {
     EntityPtr blast = WorldEx::AddEntity(w, kBlastEffect);
-    if (GameObject* o = blast->Get<RenderdObject>()->value.get())
-      o->position(Vec3(grounds->GetWPos(3, 1)));
+    if (auto renderd = blast->Get<RenderdObject>())
+      if (GameObject* o = renderd->value.get()) o->position(Vec3(grounds->GetWPos(3, 1)));
   } catch (const std::exception& e) {
     engine::LogOnce("cells.blast", std::string("cells: no blast effect: ") + e.what());
   }
@@ -248,7 +248,7 @@ void CellsDigSite::Start() {
   auto position = g->Add<Position>();
   auto player = g->Add<Player>();
   g->Add<ResouseConfig>();
-  // The depth scale of map 0, as the start screen sets it.
+  // A depth scale as the start screen sets it on map 0 (54 rows deep).
   Ground::max = kCellSize * 54 * 1.5f;
 
   // The ground around the shaft, from the surface down.

@@ -39,8 +39,9 @@ inline constexpr float kGroundLine = -0.6f;
 // Sorting orders: back to front. The ground cells of the dig site (about -60) draw over the
 // backdrop and the topsoil; the sky and the hills draw over the cells above the ground line, so
 // the surface is a straight edge under the grass.
+// The topsoil only shows where no cell or backdrop tile has been made yet.
+inline constexpr int kOrderEarth = -85;
 inline constexpr int kOrderBackdrop = -80;
-inline constexpr int kOrderEarth = -70;
 inline constexpr int kOrderSky = -50;
 inline constexpr int kOrderView = -45;
 inline constexpr int kOrderMarks = 5;
@@ -63,7 +64,11 @@ inline constexpr Vec3 kView{0, 1.0f, 0};
 inline constexpr float kEarthScale = 2;
 inline constexpr Vec3 kEarth{0, -5.1f, 0};
 // Three grass pieces side by side; the middle one covers the top of the shaft.
-inline constexpr float kGrassPieceWidth = 3.6f;
+inline constexpr float kGrassPieceWidth = 3.6f;  // the grass picture's width
+// The pieces beside the shaft, stretched to reach the screen's edges once they are cut back to
+// the shaft's walls (one cell width either side of the centre line).
+inline constexpr float kGrassSideWidth = 6.0f;
+inline constexpr float kShaftHalfWidth = 2.9f;
 inline constexpr float kGrassY = -0.8f;
 
 // The lift and the miner share one position; the start screen puts both at the origin.

@@ -22,6 +22,7 @@
 #include "game/run/start/double_tip_ui.h"
 #include "game/run/start/grade_ui.h"
 #include "game/run/start/meter_tip.h"
+#include "game/screens/desktop_keys.h"
 #include "game/screens/hud/auto_dig_ui.h"
 #include "game/screens/hud/bit_ui.h"
 #include "game/screens/hud/depth_ui.h"
@@ -204,6 +205,7 @@ void BuildRunner() {
   runner->AddComponent<BounceOut>()->curve = curves::Bounce();
   // Notes when the game is left and asks for the offline earnings when it comes back.
   runner->AddComponent<GameOffline>();
+  runner->AddComponent<DesktopKeys>();
 
   // The global entities, in GlobalName order.
   BuildDefaultGlobal(runner);

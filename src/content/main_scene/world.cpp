@@ -53,15 +53,26 @@ void BuildDrillRig(GameObject* world) {
 }
 
 // The middle piece covers the top of the shaft until it is dug; the pieces beside it are cut
-// to the shaft's edge by their material then.
+// back to the shaft's edges by their material then. The game cuts the left piece's right 0.415
+// and the right piece's left 0.575 away, so the side pieces are stretched and placed for those
+// cuts to land on the shaft's walls while the pieces still reach the screen's edges.
 void BuildGrass(GameObject* world) {
   GameObject* grass = GameObject::Create("grass", world);
-  const char* names[] = {"grassLeft", "grassCenter", "grassRight"};
-  for (int i = 0; i < 3; ++i) {
-    const float x = float(i - 1) * W::kGrassPieceWidth;
-    GameObject* piece =
-        WorldSprite(names[i], grass, art::kGrass, {x, W::kGrassY, 0}, W::kOrderGrass);
-    if (i == 1) continue;
+  WorldSprite("grassCenter", grass, art::kGrass, {0, W::kGrassY, 0}, W::kOrderGrass);
+  struct Side {
+    const char* name;
+    float kept;  // the share of the piece left standing, from its outer edge
+    float wall;  // where its cut must land
+  };
+  const Side sides[] = {{"grassLeft", 1 - 0.415f, -W::kShaftHalfWidth},
+                        {"grassRight", 1 - 0.575f, W::kShaftHalfWidth}};
+  const float stretch = W::kGrassSideWidth / W::kGrassPieceWidth;
+  for (const Side& side : sides) {
+    // The cut edge lies `kept` of the width in from the outer edge.
+    const float outward = side.wall < 0 ? -1.0f : 1.0f;
+    const float x = side.wall + outward * (side.kept - 0.5f) * W::kGrassSideWidth;
+    GameObject* piece = WorldSprite(side.name, grass, art::kGrass, {x, W::kGrassY, 0}, W::kOrderGrass);
+    piece->localScale({stretch, 1, 1});
     auto* r = piece->GetComponent<engine::SpriteRenderer>();
     r->material = std::make_shared<engine::Material>(kGrassShader);
     r->material->mainTexture = r->sprite;

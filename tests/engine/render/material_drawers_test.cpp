@@ -112,17 +112,20 @@ TEST_F(MaterialDrawersTest, AFloorStaysUnderTheOpenPartAndAWallBesideIt) {
   EXPECT_EQ(At({3 - 0.5f, 0}), Rgb(kSky));
 }
 
-TEST_F(MaterialDrawersTest, DeeperCellsAreDarker) {
-  // One cell above the surface, one 4 units below it.
+TEST_F(MaterialDrawersTest, DeeperCellsAreDarkerAndAFilletMatchesTheCellsAroundIt) {
+  // One cell above the surface, one 4 units below it, and a fillet picture beside the deep one.
   SpriteRenderer* top = Picture(kGroundShader, {-3, 2, 0});
   SpriteRenderer* deep = Picture(kGroundShader, {3, -4, 0});
-  top->material->SetFloat("_Max", 10);
-  deep->material->SetFloat("_Max", 10);
+  SpriteRenderer* fillet = Picture(kEarthShader, {-1, -4, 0}, {48, 48});
+  for (SpriteRenderer* r : {top, deep, fillet}) r->material->SetFloat("_Max", 10);
   Draw();
   const auto a = At({-3, 2});
   EXPECT_EQ(a, Rgb(kEarth));
-  const auto b = At({3, -4});
-  for (int c = 0; c < 3; ++c) EXPECT_LT(b[c], a[c] - 10) << c;
+  const auto b = At({3, -4}), c = At({-1, -4});
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LT(b[i], a[i] - 10) << i;
+    EXPECT_NEAR(c[i], b[i], 2) << i;
+  }
 }
 
 TEST_F(MaterialDrawersTest, GrassIsCutBackToTheShaftOnlyWhileItIsOpen) {

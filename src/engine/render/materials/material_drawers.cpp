@@ -155,15 +155,16 @@ void DrawGround(RenderContext& ctx, const SpriteRenderer& r, const Material& m) 
   if (!texture) return;
   const CellShape shape = CellShape::FromMaterial(m);
   const float width = OutputWidth(ctx, f);
+  if (!(width > 0) || !std::isfinite(width)) return;
   // The arc's radius in output pixels, and as many pieces as keep it round to the eye.
   const float radiusPx = std::clamp(shape.radius, 0.0f, 0.5f) * std::sqrt(0.5f) * width;
   int segments = 2;
   if (radiusPx > kArcTolerance) {
     const float step = std::acos(1 - kArcTolerance / radiusPx);
-    segments = std::clamp(int(std::ceil(1.5707964f / step)), 2, 24);
+    segments = int(std::clamp(std::ceil(1.5707964f / step), 2.0f, 24.0f));
   }
   std::vector<Polygon> pieces = CellPieces(shape, segments);
-  if (width > 0) Bleed(pieces, kBleed / width, false);
+  Bleed(pieces, kBleed / width, false);
   const float max = m.GetFloat("_Max", 0);
   DrawPieces(ctx, texture, f, pieces, r.color * m.color,
              [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
@@ -176,7 +177,9 @@ void DrawGrass(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
   if (!Visible(ctx, f)) return;
   const Vec4 half = m.GetVector("_HalfCut", {0, 1, 0, 1});
   const auto pieces = CutPieces(m.GetInt("_Inverse", 0) != 0, {half.x, half.y}, {half.z, half.w});
-  DrawPieces(ctx, s->TextureFor(ctx.sdl), f, pieces, r.color * m.color, nullptr);
+  // A picture that could not be made into a texture draws nothing, not a blank shape.
+  if (SDL_Texture* texture = s->TextureFor(ctx.sdl))
+    DrawPieces(ctx, texture, f, pieces, r.color * m.color, nullptr);
 }
 
 // Horizontal bands of the whole picture.
@@ -244,8 +247,9 @@ void DrawEarth(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
   const PictureFrame f = FrameOf(r, *s);
   if (!Visible(ctx, f)) return;
   const float max = m.GetFloat("_Max", 0);
-  DrawPieces(ctx, s->TextureFor(ctx.sdl), f, Bands(1), r.color * m.color,
-             [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
+  if (SDL_Texture* texture = s->TextureFor(ctx.sdl))
+    DrawPieces(ctx, texture, f, Bands(1), r.color * m.color,
+               [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ void PlaceFillets(World& world, Grounds& grounds, int depth) {
     fillet->SetActive(true);
     engine::SpriteRenderer* renderer = RendererOf(fillet);
     if (renderer && sprite) renderer->sprite = sprite;
+    // The fillets darken with depth like the cells around them.
+    if (renderer && renderer->material) renderer->material->SetFloat("_Max", Ground::max);
     const engine::Vec2 px =
         renderer && renderer->sprite ? renderer->sprite->size() : engine::Vec2{};
     const float side = k == 0 ? -1.0f : 1.0f;
