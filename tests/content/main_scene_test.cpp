@@ -63,6 +63,8 @@ class MainSceneTest : public ::testing::Test {
     Reset();
     e.screenSize(screen);
     e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
+    // The settings file, as the app loads it.
+    e.settings().MergeFile(std::string(DRELMOOR_ASSETS_DIR) + "/settings.json");
     e.store(std::make_unique<engine::Store>(""));
     Register(e);
   }

@@ -33,6 +33,9 @@
 #include "game/setup/bootstrap/entry.h"
 #include "game/setup/bootstrap/init.h"
 #include "game/setup/offline/game_offline.h"
+#include "services/analytics/af_initer.h"
+#include "services/analytics/analytic_adapter.h"
+#include "services/analytics/um_initer.h"
 #include "toolkit/animators/animator_adapters.h"
 #include "toolkit/scene/bounce_out.h"
 #include "toolkit/sync/sync_adapters.h"
@@ -85,6 +88,7 @@ void BuildDefaultGlobal(GameObject* runner) {
   grass->right = Find("grassRight");
   grass->alls = {grass->left, grass->center, grass->right};
 
+  global->AddComponent<AnalyticAdapter>();
   BuildRunStartBindings(global);
   BuildHudBindings(global);
   BuildResultBindings(global);
@@ -206,6 +210,9 @@ void BuildRunner() {
   // Notes when the game is left and asks for the offline earnings when it comes back.
   runner->AddComponent<GameOffline>();
   runner->AddComponent<DesktopKeys>();
+  // The analytics and attribution services start with the game.
+  runner->AddComponent<AFIniter>();
+  runner->AddComponent<UMIniter>();
 
   // The global entities, in GlobalName order.
   BuildDefaultGlobal(runner);

@@ -166,6 +166,10 @@ void BuildCardScreens(GameObject* canvas) {
 void BuildAdvertPanel(GameObject* canvas) {
   GameObject* ad = Layer("adPanel", canvas);
   AddPicture(ad, art::kSea);
+  // The whole advert takes presses: nothing under it does, and a press on it is a click on the
+  // advert. It does not darken while pressed.
+  auto* body = ad->AddComponent<engine::Button>();
+  body->colors.pressedColor = body->colors.normalColor;
   // The house advert plays the game's own promotion.
   Label("adHeadline", ad, Place::Centered(P::kAdHeadline, {0, P::kAdHeadlineY}), "DRELMOOR",
         style::Outlined(style::kHuge, style::kGold));

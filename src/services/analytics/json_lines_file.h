@@ -9,6 +9,7 @@ namespace drelmoor {
 
 class JsonLinesFile {
  public:
+  // An empty `path` drops every line (reported once, as a failing file).
   explicit JsonLinesFile(std::string path) : path_(std::move(path)) {}
 
   // Appends `object` as one line and flushes it. False when the line could not be written.

@@ -1,11 +1,14 @@
 #include "game/digsite/miner/auto_dig_button.h"
 
+#include <memory>
+
 #include "framework/gobject_ref.h"
 #include "framework/world.h"
 #include "game/digsite/auto_dig_limit.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/setup/progress/save_data.h"
+#include "services/ads/ad_components.h"
 #include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
@@ -21,7 +24,18 @@ void AutoDigButton::OnPress(World& world) {
   const auto limit = g->Get<AutoDigLimit>();
   if (!limit) return;
   if (limit->cur <= 0) {
-    // The rewarded advert joins here: show it, and set cur = max when it was watched to the end.
+    // A rewarded advert refills the uses once it was watched to the end; nothing starts now.
+    if (const auto ad = g->Get<RewardAd>()) {
+      World* w = &world;
+      std::weak_ptr<AutoDigLimit> refill = limit;
+      ad->onClose = [w, refill](bool rewarded) {
+        const auto uses = refill.lock();
+        if (!rewarded || !uses) return;
+        uses->cur = uses->max;
+        w->AddCommand<SaveData>();
+      };
+      ad->Show();
+    }
     return;
   }
   // The HUD's AutoDigUI joins here: its autoDigBtn is this same "autoDig" object.

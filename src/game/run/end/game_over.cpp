@@ -18,6 +18,7 @@
 #include "game/screens/skins/charater_ui.h"
 #include "game/setup/global_name.h"
 #include "game/setup/progress/reset_values.h"
+#include "services/analytics/post_infos.h"
 #include "toolkit/animators/animator_components.h"
 
 namespace drelmoor {
@@ -122,7 +123,8 @@ void GameOver::Execute() {
   // No run in progress, or its end has already begun.
   if (!toucher.onStart) return;
   // The boss level's count of runs (BossGrounds.noCount, saved at once) grows here once the boss
-  // level exists. The end-of-run analytics join here: queue PostInfos.
+  // level exists.
+  world()->AddCommand<PostInfos>();
   toucher.onStart = nullptr;
   g->Need<OverLineUI>().Hide();
 

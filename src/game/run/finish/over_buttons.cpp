@@ -12,6 +12,8 @@
 #include "game/progression/show_lv_up_ui.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/setup/tables/over_config.h"
+#include "services/ads/ad_components.h"
+#include "services/analytics/analytic.h"
 
 namespace drelmoor {
 
@@ -28,17 +30,23 @@ void OverButtons::Continue(World& world) {
   }
 }
 
-void OverButtons::Multiply(World&) {
-  // The rewarded advert joins here: the "Ad_finishDouble" event, then RewardAd.onClose set to
-  // OnReward and RewardAd.Show(). Without the advert the press does nothing.
+void OverButtons::Multiply(World& world) {
+  EntityPtr g = world.GetGlobal(0);
+  if (auto analytic = g ? g->Get<Analytic>() : nullptr) analytic->LogEvent("Ad_finishDouble");
+  // Without an advert to play the press does nothing.
+  auto ad = g ? g->Get<RewardAd>() : nullptr;
+  if (!ad) return;
+  World* w = &world;
+  ad->onClose = [w](bool rewarded) { OnReward(*w, rewarded); };
+  ad->Show();
 }
 
 void OverButtons::OnReward(World& world, bool rewarded) {
   if (!rewarded) return;
   EntityPtr g = world.GetGlobal(0);
   if (!g) return;
-  // The interstitial count (InterstitialLimit.overCount) starts again from 0 here once the
-  // interstitials exist.
+  // A watched multiply also restarts the count of finish screens toward the next interstitial.
+  if (auto limit = g->Get<InterstitialLimit>()) limit->overCount(0);
   auto gold = g->Get<Gold>();
   auto config = g->Get<OverConfig>();
   if (gold && config) gold->add = Multiplied(gold->add, config->rate);

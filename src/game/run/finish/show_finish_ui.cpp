@@ -21,6 +21,8 @@
 #include "game/setup/global_name.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/over_config.h"
+#include "services/ads/ad_components.h"
+#include "services/analytics/analytic.h"
 
 namespace drelmoor {
 namespace {
@@ -51,7 +53,7 @@ void ShowFinishUI::Execute() {
   auto& over = g->Need<OverUI>();
 
   SoundUtility::Play(SoundId::showfinish, false, 1);
-  // The "ShowFinish" analytics event joins here.
+  if (auto analytic = g->Get<Analytic>()) analytic->LogEvent("ShowFinish");
 
   // The map's bottom in metres.
   const int bottom = maps->GetMap(level->value).max() - 1;
@@ -71,9 +73,9 @@ void ShowFinishUI::Execute() {
   if (engine::GameObject* twice = find("overDouble")) {
     SetText(twice->GetChild(1),
             WorldEx::ToGoldStr(OverButtons::Multiplied(gold->add, offer->rate)));
-    // The offer shows only while a rewarded advert is ready (RewardAd.isReady()); until the
-    // adverts exist there is none.
-    twice->SetActive(false);
+    // The offer shows only while a rewarded advert is ready.
+    const auto ad = g->Get<RewardAd>();
+    twice->SetActive(ad && ad->isReady());
   }
   SetText(find("DistanceMaxTxt"), "<b>" + std::to_string(bottom) + "m</b>");
 
@@ -105,9 +107,16 @@ void ShowFinishUI::Execute() {
     };
   });
 
-  // The advert step joins here: InterstitialLimit.overCount grows by one and above 5 starts
-  // again from 0 with InterstitialAd.Show(); otherwise RewardCard.action, when set, offers the
-  // card reward.
+  // Every sixth finish screen of a map asks for an interstitial instead of the card offer.
+  if (auto limit = g->Get<InterstitialLimit>()) {
+    limit->overCount(limit->overCount() + 1);
+    if (limit->overCount() >= InterstitialLimit::kFinishesPerInterstitial) {
+      limit->overCount(0);
+      if (auto interstitial = g->Get<InterstitialAd>()) interstitial->Show();
+      return;
+    }
+  }
+  // The card reward joins here: invoke RewardCard.action when it is set.
 }
 
 }  // namespace drelmoor

@@ -22,6 +22,7 @@
 #include "game/screens/sound/sound_id.h"
 #include "game/screens/sound/sound_utility.h"
 #include "game/screens/sound/vibrator.h"
+#include "game/screens/start/show_start_ui.h"
 #include "game/setup/global_name.h"
 #include "game/setup/progress/clear_pre_data.h"
 #include "toolkit/animators/animator_components.h"
@@ -99,7 +100,7 @@ void StartGame::Execute() {
   GenrateAGround::idx = 1;
   w.AddCommand<ClearPreData>();
   w.AddCommand<ShowLevel>();
-  // The start screen joins here: queue ShowStartUI.
+  w.AddCommand<ShowStartUI>();
   w.AddCommand<InitPropValues>();
   w.AddCommand<GenrateGround>();
   w.AddCommand<GenrateBG>();

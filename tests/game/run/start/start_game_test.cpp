@@ -12,6 +12,7 @@
 #include "game/digsite/ground/genrate_ground.h"
 #include "game/progression/init_prop_values.h"
 #include "game/run/start/show_level.h"
+#include "game/screens/start/show_start_ui.h"
 #include "game/setup/progress/clear_pre_data.h"
 #include "run_start_fixture.h"
 
@@ -32,9 +33,9 @@ TEST_F(StartGameTest, QueuesTheRunSetUpInOrder) {
   ASSERT_TRUE(world.SetSystemEntities(start));
   start.world(&world);
   start.Execute();
-  const std::vector<const std::type_info*> expected = {&typeid(ClearPreData), &typeid(ShowLevel),
-                                                       &typeid(InitPropValues),
-                                                       &typeid(GenrateGround), &typeid(GenrateBG)};
+  const std::vector<const std::type_info*> expected = {
+      &typeid(ClearPreData),   &typeid(ShowLevel),    &typeid(ShowStartUI),
+      &typeid(InitPropValues), &typeid(GenrateGround), &typeid(GenrateBG)};
   ASSERT_EQ(Queued().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)
     EXPECT_STREQ(Queued()[i]->name(), expected[i]->name()) << "command " << i;

@@ -1,0 +1,141 @@
+// Adverts in whole runs of the game's own scene, with their readiness set from the command line:
+// the finish panel's multiply video, the hidden multiply button when no video is to be had, the
+// interstitial on every sixth finish screen of a map, and the auto-dig refill.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace {
+
+using nlohmann::json;
+
+// The finish panel drops in for 0.8 s; a tap on its buttons before it lands would press and
+// release on different spots.
+constexpr double kLanding = 1.0;
+// The rewarded video's length in these runs.
+constexpr int kVideoSeconds = 2;
+
+json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return json::parse(in, nullptr, false);
+}
+
+void Append(json& steps, const json& more) {
+  for (const json& s : more) steps.push_back(s);
+}
+
+// A run from the start screen to the finish panel, dug by auto-dig.
+json AutoDugRun() {
+  return json::array({{{"frames", 5}},
+                      {{"tap", "startBtn"}},
+                      {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
+                      {{"frames", 2}},
+                      {{"tap", "autoDig"}},
+                      {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                      {{"wait", kLanding}}});
+}
+
+// A rewarded video from its start to its close after the end.
+json WatchVideo() {
+  return json::array({{{"until", {{"active", "adPanel"}}}, {"timeout", 5}},
+                      {{"wait", kVideoSeconds + 0.5}},
+                      {{"tap", "adClose"}},
+                      {{"frames", 5}}});
+}
+
+std::vector<std::string> Ready(const std::string& rewarded, const std::string& interstitial) {
+  return {"--seed", "1", "--set", "ads.rewardedReady=" + rewarded, "--set",
+          "ads.interstitialReady=" + interstitial, "--set",
+          "ads.rewardedSeconds=" + std::to_string(kVideoSeconds), "--set",
+          "ads.interstitialCloseSeconds=1"};
+}
+
+TEST(AdsE2E, AWatchedMultiplyVideoBooksTheRunsGoldTimesTheRate) {
+  const std::string dir = e2e::FreshDir("ads_multiply");
+  json script = AutoDugRun();
+  Append(script, json::array({{{"state", dir + "/finish.json"}}, {{"tap", "overDouble"}}}));
+  Append(script, WatchVideo());
+  auto r = e2e::Play(dir, script, Ready("always", "never"));
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const json finish = ReadJson(dir + "/finish.json");
+  EXPECT_EQ(finish["objects"]["overDouble"], true);
+  const int earned = finish["game"]["goldAdd"].get<int>();
+  ASSERT_GT(earned, 0) << "no find was eaten on this path";
+  const int booked = r.state["game"]["gold"].get<int>() - 200;
+  EXPECT_TRUE(booked == earned * 2 || booked == earned * 5) << booked << " for " << earned;
+  EXPECT_EQ(r.state["store"]["dr_gold"], 200 + booked);
+  EXPECT_EQ(r.state["ads"]["rewardedShown"], 1);
+  EXPECT_EQ(r.state["objects"]["adPanel"], false);
+  // The next run's start screen.
+  EXPECT_EQ(r.state["objects"]["StartUI"], true);
+}
+
+TEST(AdsE2E, WithNoVideoToBeHadTheMultiplyButtonIsHidden) {
+  const std::string dir = e2e::FreshDir("ads_no_video");
+  auto r = e2e::Play(dir, AutoDugRun(), Ready("never", "never"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.state["objects"]["finishPanel"], true);
+  EXPECT_EQ(r.state["objects"]["overDouble"], false);
+  EXPECT_EQ(r.state["objects"]["overNormal"], true);
+  EXPECT_EQ(r.state["ads"]["rewardedReady"], false);
+}
+
+TEST(AdsE2E, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
+  const std::string dir = e2e::FreshDir("ads_sixth");
+  // Four finish screens on this map already, and auto-dig for two runs.
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_limtCount00": 4, "dr_autoLimit": 2})");
+  json script = AutoDugRun();
+  Append(script, json::array({{{"state", dir + "/fifth.json"}},
+                              {{"tap", "overNormal"}},
+                              {{"until", {{"active", "startBtn"}}}, {"timeout", 30}}}));
+  Append(script, AutoDugRun());
+  Append(script, json::array({{{"state", dir + "/sixth.json"}},
+                              {{"until", {{"active", "adClose"}}}, {"timeout", 5}},
+                              {{"tap", "adClose"}},
+                              {{"frames", 5}},
+                              {{"tap", "overNormal"}},
+                              {{"frames", 5}}}));
+  std::vector<std::string> args = Ready("never", "always");
+  args.insert(args.end(), {"--preset", dir + "/preset.json"});
+  auto r = e2e::Play(dir, script, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const json fifth = ReadJson(dir + "/fifth.json");
+  EXPECT_EQ(fifth["objects"]["adPanel"], false);
+  EXPECT_EQ(fifth["ads"]["interstitialsShown"], 0);
+  EXPECT_EQ(fifth["game"]["limitCounts"][0], json::array({5, 0}));
+  const json sixth = ReadJson(dir + "/sixth.json");
+  EXPECT_EQ(sixth["objects"]["adPanel"], true);
+  EXPECT_EQ(sixth["ads"]["interstitialsShown"], 1);
+  EXPECT_EQ(sixth["game"]["limitCounts"][0], json::array({0, 0}));
+  // Closed, and the game goes on.
+  EXPECT_EQ(r.state["objects"]["adPanel"], false);
+  EXPECT_EQ(r.state["store"]["dr_limtCount00"], 0);
+}
+
+TEST(AdsE2E, AutoDigWithoutUsesIsRefilledByAWatchedVideo) {
+  const std::string dir = e2e::FreshDir("ads_refill");
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_autoLimit": 0})");
+  json script = json::array({{{"frames", 5}},
+                             {{"tap", "startBtn"}},
+                             {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
+                             {{"frames", 2}},
+                             {{"tap", "autoDig"}}});
+  Append(script, WatchVideo());
+  std::vector<std::string> args = Ready("always", "never");
+  args.insert(args.end(), {"--preset", dir + "/preset.json"});
+  auto r = e2e::Play(dir, script, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.state["store"]["dr_autoLimit"], 5);
+  // The refill starts nothing: the miner waits for a tap.
+  EXPECT_EQ(r.state["run"]["autoDig"], false);
+  EXPECT_EQ(r.state["objects"]["autoDig"], true);
+}
+
+}  // namespace

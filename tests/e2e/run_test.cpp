@@ -1,0 +1,176 @@
+// Whole runs of the game's own scene: a run from the start button to the finish panel books its
+// earnings, reaching the bottom of the first map opens the second for good, and the desktop keys
+// play like the taps they stand for.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "e2e_support.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Screen points on the left and right half (the logical screen is 1080 wide).
+constexpr int kLeftX = 270;
+constexpr int kRightX = 810;
+constexpr int kTapY = 960;
+// Digs of a run before any upgrade.
+constexpr int kFreshDigs = 15;
+// Long enough for the miner to come to rest after a dig, falls and slides included; a tap while
+// it moves is ignored.
+constexpr double kBetweenDigs = 1.0;
+// The finish panel and the map-unlocked screen drop in from below for 0.8 s; a tap on their
+// buttons before they land would press and release on different spots.
+constexpr double kLanding = 1.0;
+
+json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return json::parse(in, nullptr, false);
+}
+
+void Append(json& steps, const json& more) {
+  for (const json& s : more) steps.push_back(s);
+}
+
+// From the start screen of a fresh game to the miner waiting at the bottom of the opening hole:
+// `press` starts the run; the dig hint shows when the taps are taken (on the first runs of a game).
+json StartRun(const json& press = json{{"tap", "startBtn"}}) {
+  return json::array({{{"frames", 5}},
+                      press,
+                      {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
+                      {{"until", {{"active", "digHint"}}}, {"timeout", 5}}});
+}
+
+// `n` digs, each given by `dig(i)` (a tap or a key step), with the miner at rest in between.
+template <typename Dig>
+json Digs(int n, Dig dig) {
+  json steps = json::array();
+  for (int i = 0; i < n; ++i) {
+    steps.push_back(dig(i));
+    steps.push_back({{"wait", kBetweenDigs}});
+  }
+  return steps;
+}
+
+json TapAt(int x) {
+  return {{"tap", {x, kTapY}}};
+}
+
+TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
+  const std::string dir = e2e::FreshDir("run_earnings");
+  json script = StartRun();
+  // Alternating sides; with this seed the path eats finds.
+  Append(script, Digs(kFreshDigs, [](int i) { return TapAt(i % 2 ? kRightX : kLeftX); }));
+  Append(script, json::array({{{"state", dir + "/dug.json"}},
+                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 60}},
+                              {{"state", dir + "/finish.json"}},
+                              {{"wait", kLanding}},
+                              {{"tap", "overNormal"}},
+                              {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
+  auto r = e2e::Play(dir, script, {"--seed", "1", "--dt", "0.02"});
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const json dug = ReadJson(dir + "/dug.json");
+  EXPECT_EQ(dug["run"]["digs"], json::array({kFreshDigs, kFreshDigs}));
+  const json finish = ReadJson(dir + "/finish.json");
+  const int booked = finish["game"]["goldAdd"].get<int>();
+  EXPECT_GT(booked, 0) << "no find was eaten on this path";
+  EXPECT_EQ(finish["game"]["gold"], 200);
+
+  EXPECT_EQ(r.state["store"]["dr_gold"], 200 + booked);
+  EXPECT_EQ(r.state["game"]["gold"], 200 + booked);
+  EXPECT_EQ(r.state["game"]["goldAdd"], 0);
+  // The next run waits on the start screen with fresh digs and ordinary finds in its ground.
+  EXPECT_EQ(r.state["run"]["digs"], json::array({0, kFreshDigs}));
+  EXPECT_EQ(r.state["run"]["mode"], 1);
+}
+
+TEST(RunE2E, ReachingTheBottomOfTheFirstMapUnlocksTheSecondForGood) {
+  const std::string dir = e2e::FreshDir("run_unlock");
+  // The deepest opening hole and the most digs the first map sells: auto-dig reaches the
+  // bottom long before the digs run out.
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_curr00": 16, "dr_curr01": 17})");
+  json script = StartRun();
+  Append(script, json::array({{{"tap", "autoDig"}},
+                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                              {{"state", dir + "/finish.json"}},
+                              {{"wait", kLanding}},
+                              {{"tap", "overNormal"}},
+                              {{"until", {{"active", "lvUpScreen"}}}, {"timeout", 10}},
+                              {{"wait", kLanding}},
+                              {{"tap", "lvUpContinue"}},
+                              {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
+  auto first = e2e::Play(dir, script, {"--seed", "1", "--preset", dir + "/preset.json"});
+  ASSERT_EQ(first.status, 0) << first.err;
+  const json finish = ReadJson(dir + "/finish.json");
+  // The run ended on the first map's bottom, 53 m down, not on its last dig.
+  EXPECT_EQ(finish["run"]["depth"], 53);
+  // The next run waits on the second map, with the digs of its own (not yet upgraded) level.
+  EXPECT_EQ(first.state["game"]["level"], 1);
+  EXPECT_EQ(first.state["objects"]["lvUpScreen"], false);
+  EXPECT_EQ(first.state["run"]["digs"], json::array({0, kFreshDigs}));
+
+  auto second = e2e::Play(dir, json::parse(R"([{"frames": 5}])"));
+  ASSERT_EQ(second.status, 0) << second.err;
+  const json& game = second.state["game"];
+  EXPECT_EQ(game["level"], 1);
+  EXPECT_EQ(game["unlocked"], json::parse("[true, true, false, false, false, false, false]"));
+  // The first map's upgrades start again from nothing.
+  EXPECT_EQ(game["currents"][0], json::parse("[0, 0, 0]"));
+  EXPECT_EQ(second.state["store"]["dr_lv"], 1);
+  EXPECT_EQ(second.state["store"]["dr_lv_unlocked1"], 1);
+}
+
+TEST(DesktopKeysE2E, SpaceStartsTheRunAsTheStartButtonDoes) {
+  auto byButton = e2e::Play(e2e::FreshDir("keys_start_button"), StartRun(), {"--seed", "2"});
+  auto bySpace =
+      e2e::Play(e2e::FreshDir("keys_start_space"), StartRun({{"key", "space"}}), {"--seed", "2"});
+  ASSERT_EQ(byButton.status, 0) << byButton.err;
+  ASSERT_EQ(bySpace.status, 0) << bySpace.err;
+  EXPECT_EQ(bySpace.state["objects"]["StartUI"], false);
+  // Pressed in the same frame, the power meter gives the same bonus depth.
+  EXPECT_EQ(bySpace.state["run"]["holeDepth"], byButton.state["run"]["holeDepth"]);
+  EXPECT_EQ(bySpace.state["run"]["cell"], byButton.state["run"]["cell"]);
+}
+
+TEST(DesktopKeysE2E, ArrowKeysDigLikeATapOnThatHalfOfTheScreen) {
+  struct Case {
+    std::string key;
+    int tapX;
+    int axis;  // the cell coordinate a dig to that side moves along
+  };
+  const std::vector<Case> cases = {{"left", kLeftX, 0}, {"right", kRightX, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    // The run's state at the bottom of the hole and after two digs.
+    auto play = [&](const std::string& name, const json& dig) {
+      const std::string dir = e2e::FreshDir(name);
+      json script = StartRun();
+      script.push_back({{"state", dir + "/bottom.json"}});
+      // The first dig of a run with an even hole goes straight down; the second moves.
+      Append(script, Digs(2, [&](int) { return dig; }));
+      e2e::Run r = e2e::Play(dir, script, {"--seed", "3"});
+      return std::make_pair(r, ReadJson(dir + "/bottom.json"));
+    };
+    auto [byTap, tapBottom] = play("keys_tap_" + c.key, TapAt(c.tapX));
+    auto [byKey, keyBottom] = play("keys_key_" + c.key, {{"key", c.key}});
+    ASSERT_EQ(byTap.status, 0) << byTap.err;
+    ASSERT_EQ(byKey.status, 0) << byKey.err;
+
+    const json& start = keyBottom["run"]["cell"];
+    const json& run = byKey.state["run"];
+    EXPECT_EQ(run["digs"][0], 2);
+    EXPECT_GT(run["cell"][c.axis], start[c.axis]);
+    EXPECT_EQ(run["cell"][1 - c.axis], start[1 - c.axis]);
+    EXPECT_EQ(run["cell"], byTap.state["run"]["cell"]);
+    EXPECT_EQ(run["depth"], byTap.state["run"]["depth"]);
+    EXPECT_EQ(keyBottom["run"]["cell"], tapBottom["run"]["cell"]);
+  }
+}
+
+}  // namespace
