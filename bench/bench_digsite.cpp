@@ -3,40 +3,57 @@
 // so the miner digs by itself, one cell each time it comes to rest, and falls through the
 // passages between the bands.
 //
-//   BM_DigsiteFrame/D   the run digs down to row D, then frames are timed one by one while the
-//                       miner goes on digging. Reported: the mean (the benchmark's time), and
-//                       as counters the median, 90th percentile and slowest frame in µs, the
-//                       ground cells alive in the world and the cell objects in existence
-//                       (idle in the pool plus shown), counted on arrival at row D.
+//   BM_DigsiteFrame/D       the run digs down to row D, then frames are timed one by one while
+//                           the miner goes on digging. The benchmark's time is the mean wall time
+//                           of a frame; the counters give the median, 90th percentile and slowest
+//                           frame in µs of the thread's CPU time (what the frame's logic costs,
+//                           whatever else the machine runs), the median wall time, and, counted
+//                           on arrival at row D, the ground cells alive in the world, the cell
+//                           objects in existence (idle in the pool plus shown on a cell), every
+//                           entity of the world and the gold labels collected so far.
+//   BM_DigsiteFrameParts/D  the same frames, on a new run played the same way, with the world
+//                           updated part by part, printed as a table: per update system, the
+//                           filters, the command drain and each step of the engine's frame,
+//                           median and mean µs of wall time per frame.
 //
-// The three depths run in order on one run. The cell counts show that the ground alive stays
-// the band around the miner, however deep the run goes. Run from a Release build:
+// The depths of BM_DigsiteFrame run in order on one run. The cell counts show that the ground alive
+// stays the band around the miner, however deep the run goes. Run from a Release build:
 //
 //   build-bench/bench/bench_digsite
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "content/content.h"
+#include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
+#include "framework/debug_log.h"
 #include "framework/runner.h"
+#include "framework/ui_entity.h"
 #include "framework/world.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/ground.h"
+#include "game/digsite/item.h"
 #include "game/digsite/player.h"
 #include "game/progression/level.h"
 #include "game/run/start/meter_tip.h"
+#include "game/setup/global_name.h"
 #include "game/setup/progress/keys.h"
+#include "toolkit/animators/animator_components.h"
 #include "toolkit/helpers/gobj_pool.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/sync/render_components.h"
@@ -52,39 +69,129 @@ constexpr int kFrames = 200;
 // Longest the run may take to get anywhere, in frames (a stalled run stops the benchmark).
 constexpr int kPatience = 60 * 600;
 
-struct CellCounts {
-  size_t live = 0;   // cell entities in the world
-  size_t idle = 0;   // cell objects waiting in the pool
-  size_t shown = 0;  // cell objects on a cell of the world
+// CPU time of the calling thread, in seconds.
+double ThreadSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
+  return v[i];
+}
+
+double Mean(const std::vector<double>& v) {
+  double sum = 0;
+  for (double x : v) sum += x;
+  return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+struct Counts {
+  size_t cells = 0;       // cell entities in the world
+  size_t idle = 0;        // cell objects waiting in the pool
+  size_t shown = 0;       // cell objects on a cell of the world
+  size_t entities = 0;    // every entity of the world
+  int labels = 0;         // gold labels collected in the run
+  size_t behaviours = 0;  // every behaviour of the scene, active or not
 };
 
-// The game with a run in progress, shared by every depth.
+// Wall time of one frame, in seconds, by part.
+struct FrameParts {
+  double behaviours = 0;        // scene start and update of the behaviours other than the runner
+  double commands = 0;          // the world's command drain
+  double filters = 0;           // evaluating the update systems' filters
+  std::vector<double> systems;  // each update system, by registration index (0: did not run)
+  double continuations = 0;     // due delays and posted work
+  double lateUpdate = 0;
+  double endOfFrame = 0;  // destruction, end-of-frame steps, the store's commit
+};
+
+// The game with a run in progress, shared by every benchmark.
 class Site {
  public:
+  // The run in progress, started on first use.
   static Site& Get() {
-    static Site site;
-    return site;
+    if (!current) current.reset(new Site);
+    return *current;
   }
+  // A new run from the start screen, the same as the first one (same seed, same store).
+  static Site& Fresh() {
+    current.reset();
+    return Get();
+  }
+  // Ends the run and the engine, before the program's own teardown begins.
+  static void Close() { current.reset(); }
+
+  // The world goes before the engine whose objects its cells hold.
+  ~Site() { Runner::world.reset(); }
 
   bool ok() const { return ok_; }
   int row() const { return player_->curPos.x + player_->curPos.y; }
   void Step() { e_.Step(kDt); }
 
-  // Plays until the miner has reached `target` rows down.
+  // Plays until the miner has reached row `target`, still digging by itself.
   bool DigTo(int target) {
-    for (int i = 0; i < kPatience && row() < target; ++i) Step();
-    return row() >= target && g_->Has<AutoDig>();
+    for (int i = 0; i < kPatience && ok_ && row() < target; ++i) Step();
+    return ok_ && row() >= target && g_->Has<AutoDig>();
   }
 
-  CellCounts Count() const {
-    CellCounts c;
+  Counts Count() const {
+    Counts c;
     for (const EntityPtr& cell : Runner::world->GetEntities<Ground>()) {
-      ++c.live;
+      ++c.cells;
       if (auto renderd = cell->Get<RenderdObject>())
         if (renderd->value) ++c.shown;
     }
     for (const engine::ObjectRef& idle : GOBJPool::queue) c.idle += idle ? 1 : 0;
+    c.entities = Runner::world->entityCount();
+    if (auto collection = g_->Get<ItemCollection>()) c.labels = collection->Count();
+    c.behaviours = e_.behaviours().size();
     return c;
+  }
+
+  // One frame in the order Step plays it, except that the world is updated here, right after the
+  // other behaviours instead of by the runner among them, so that each part can be timed.
+  FrameParts TimedStep() {
+    World& w = *Runner::world;
+    FrameParts parts;
+    runner_->enabled(false);
+    double t = WallSeconds();
+    auto lap = [&t](double& into) {
+      const double now = WallSeconds();
+      into = now - t;
+      t = now;
+    };
+    e_.BeginFrame(kDt);
+    e_.StartAndUpdate();
+    lap(parts.behaviours);
+    w.RunCommandImmediately();
+    lap(parts.commands);
+    const auto& list = w.updateSystems();
+    parts.systems.assign(list.size(), 0);
+    for (size_t i = 0; i < list.size(); ++i) {
+      double filter = 0;
+      const bool runs = w.SetSystemEntities(*list[i]);
+      lap(filter);
+      parts.filters += filter;
+      if (!runs) continue;
+      list[i]->update(kDt);
+      lap(parts.systems[i]);
+    }
+    e_.RunDueContinuations();
+    lap(parts.continuations);
+    e_.LateUpdate();
+    lap(parts.lateUpdate);
+    e_.EndFrame();
+    lap(parts.endOfFrame);
+    runner_->enabled(true);
+    return parts;
   }
 
  private:
@@ -92,6 +199,8 @@ class Site {
     engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Runner::world.reset();
+    UIEntity::action.clear();
+    DebugLog::Clear();
     e_.screenSize({1080, 1920});
     e_.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
     auto store = std::make_unique<engine::Store>("");
@@ -103,11 +212,11 @@ class Site {
     ok_ = Start();
   }
 
-  // The world goes before the engine whose objects its cells hold.
-  ~Site() { Runner::world.reset(); }
-
   bool Start() {
     if (!e_.LoadSceneNow("Main")) return Fail("the main scene does not load");
+    for (engine::Behaviour* b : e_.behaviours())
+      if (auto* runner = dynamic_cast<Runner*>(b)) runner_ = runner;
+    if (!runner_) return Fail("the scene has no runner");
     BtnOnTap* start = nullptr;
     for (int i = 0; i < 60 && !start; ++i) {
       Step();
@@ -118,6 +227,9 @@ class Site {
     if (!start) return Fail("the start button is never armed");
     if (g_->Need<Level>().value != kMap) return Fail("the run is not on map 6");
     g_->Need<DigCount>().max = 1 << 30;
+    // The needle at the end of its swing: the shallowest shaft, so the run passes row 10.
+    if (EntityPtr hand = WorldEx::GetGlobal(*Runner::world, GlobalName::WatchHand))
+      if (auto loop = hand->Get<LoopValue>()) loop->value = 1;
     start->onClick();
 
     player_ = g_->Get<Player>();
@@ -135,45 +247,51 @@ class Site {
     return false;
   }
 
+  static inline std::unique_ptr<Site> current;
+
   engine::Engine e_;
   EntityPtr g_;
   std::shared_ptr<Player> player_;
+  Runner* runner_ = nullptr;
   bool ok_ = false;
 };
 
-double Percentile(std::vector<double> v, double p) {
-  std::sort(v.begin(), v.end());
-  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * (v.size() - 1) + 0.5));
-  return v[i];
+bool ReachDepth(benchmark::State& state, Site& site) {
+  if (site.ok() && site.DigTo(static_cast<int>(state.range(0)))) return true;
+  state.SkipWithError("the run did not get down to the depth");
+  return false;
 }
 
 void BM_DigsiteFrame(benchmark::State& state) {
   Site& site = Site::Get();
-  const int depth = static_cast<int>(state.range(0));
-  if (!site.ok() || !site.DigTo(depth)) {
-    state.SkipWithError("the run did not get down to the depth");
-    return;
-  }
-  const CellCounts cells = site.Count();
+  if (!ReachDepth(state, site)) return;
+  const Counts counts = site.Count();
   const int from = site.row();
-  std::printf("row %d: %zu cells alive, %zu cell objects (%zu idle in the pool, %zu shown)\n",
-              from, cells.live, cells.idle + cells.shown, cells.idle, cells.shown);
+  std::printf(
+      "row %d: %zu cells alive, %zu cell objects (%zu idle in the pool, %zu shown); %zu "
+      "entities, %d gold labels, %zu behaviours\n",
+      from, counts.cells, counts.idle + counts.shown, counts.idle, counts.shown, counts.entities,
+      counts.labels, counts.behaviours);
 
-  std::vector<double> us;
-  us.reserve(kFrames);
+  std::vector<double> cpu, wall;
+  cpu.reserve(kFrames);
+  wall.reserve(kFrames);
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double w0 = WallSeconds(), c0 = ThreadSeconds();
     site.Step();
-    const auto t1 = std::chrono::steady_clock::now();
-    const double s = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(s);
-    us.push_back(s * 1e6);
+    const double c1 = ThreadSeconds(), w1 = WallSeconds();
+    state.SetIterationTime(w1 - w0);
+    cpu.push_back((c1 - c0) * 1e6);
+    wall.push_back((w1 - w0) * 1e6);
   }
-  state.counters["median_us"] = Percentile(us, 0.5);
-  state.counters["p90_us"] = Percentile(us, 0.9);
-  state.counters["max_us"] = Percentile(us, 1.0);
-  state.counters["liveCells"] = static_cast<double>(cells.live);
-  state.counters["cellObjects"] = static_cast<double>(cells.idle + cells.shown);
+  state.counters["median_us"] = Percentile(cpu, 0.5);
+  state.counters["p90_us"] = Percentile(cpu, 0.9);
+  state.counters["max_us"] = Percentile(cpu, 1.0);
+  state.counters["wall_median_us"] = Percentile(wall, 0.5);
+  state.counters["cells"] = static_cast<double>(counts.cells);
+  state.counters["cellObjects"] = static_cast<double>(counts.idle + counts.shown);
+  state.counters["entities"] = static_cast<double>(counts.entities);
+  state.counters["labels"] = counts.labels;
   state.counters["rows"] = site.row() - from;
 }
 BENCHMARK(BM_DigsiteFrame)
@@ -184,7 +302,78 @@ BENCHMARK(BM_DigsiteFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// A system's type name without its namespace.
+std::string NameOf(const IUpdateSystem& system) {
+  int status = 0;
+  char* raw = abi::__cxa_demangle(typeid(system).name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && raw ? raw : typeid(system).name();
+  std::free(raw);
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+void BM_DigsiteFrameParts(benchmark::State& state) {
+  // On a run of its own, so it times the same rows as BM_DigsiteFrame at that depth.
+  Site& site = Site::Fresh();
+  if (!ReachDepth(state, site)) return;
+  const int from = site.row();
+  std::vector<FrameParts> frames;
+  frames.reserve(kFrames);
+  for (auto _ : state) {
+    const double w0 = WallSeconds();
+    frames.push_back(site.TimedStep());
+    state.SetIterationTime(WallSeconds() - w0);
+  }
+
+  struct Part {
+    std::string name;
+    std::vector<double> us;
+  };
+  std::vector<Part> parts;
+  auto add = [&](std::string name, auto pick) {
+    Part p{std::move(name), {}};
+    for (const FrameParts& f : frames) p.us.push_back(pick(f) * 1e6);
+    if (Mean(p.us) >= 0.5) parts.push_back(std::move(p));
+  };
+  add("(behaviours)", [](const FrameParts& f) { return f.behaviours; });
+  add("(commands)", [](const FrameParts& f) { return f.commands; });
+  add("(filters)", [](const FrameParts& f) { return f.filters; });
+  add("(continuations)", [](const FrameParts& f) { return f.continuations; });
+  add("(late update)", [](const FrameParts& f) { return f.lateUpdate; });
+  add("(end of frame)", [](const FrameParts& f) { return f.endOfFrame; });
+  const auto& list = Runner::world->updateSystems();
+  for (size_t i = 0; i < list.size(); ++i)
+    add(NameOf(*list[i]),
+        [i](const FrameParts& f) { return i < f.systems.size() ? f.systems[i] : 0; });
+  std::sort(parts.begin(), parts.end(),
+            [](const Part& a, const Part& b) { return Mean(a.us) > Mean(b.us); });
+
+  std::printf("rows %d to %d, wall µs per frame over %zu frames:\n  median    mean  part\n", from,
+              site.row(), frames.size());
+  for (const Part& p : parts)
+    std::printf("  %6.1f  %6.1f  %s\n", Percentile(p.us, 0.5), Mean(p.us), p.name.c_str());
+}
+BENCHMARK(BM_DigsiteFrameParts)
+    ->Arg(10)
+    ->Arg(300)
+    ->Iterations(kFrames)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+
+// The benchmarks' main, which also closes the engine while everything it uses is still there.
+int BenchMain(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  Site::Close();
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace drelmoor
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return drelmoor::BenchMain(argc, argv);
+}

@@ -1,7 +1,8 @@
-// Ten whole runs of a fresh game, headless, as whole processes: start button, fifteen taps to
-// the last dig, the result screen and its replay of the finds, the finish panel and the continue
-// that books the gold. Each run plays at 0.05 s a frame (the game clamps its frame time at
-// 0.1 s) and starts from an empty data folder.
+// Ten whole runs, headless, timed as whole processes: start button, fifteen taps to the last dig,
+// the result screen and its replay of the finds, the finish panel, the continue that books the
+// gold and the start screen again. The frame time is 0.05 s (the game clamps its frame time at
+// 0.1 s); every process starts from an empty data folder. Ten processes of one run each, and
+// one process of ten runs.
 //   build/bench/bench_runs
 
 #include <benchmark/benchmark.h>
@@ -52,36 +53,48 @@ int GoldAfter(const std::string& stateFile) {
   return gold.is_number_integer() ? gold.get<int>() : -1;
 }
 
-// One run from the start screen to the continue on the finish panel. Waits that the game can
-// signal are waits for its objects; the taps leave the miner time to come to rest, and the
-// finish panel time to land (0.8 s). A step that times out makes the process fail, so a run
-// that does not reach its end is an error, not a fast figure.
-std::string Script() {
-  std::string s = R"([{"frames": 5}, {"tap": "startBtn"},
-      {"until": {"active": "autoDig"}, "timeout": 30},
-      {"until": {"active": "digHint"}, "timeout": 5})";
+// The steps of one run, from the start screen to the continue on the finish panel and back on
+// the start screen. Waits that the game can signal are waits for its objects; the fixed waits
+// give the miner's tap handler its 0.2 s after the auto-dig button shows, the miner time to come
+// to rest after each dig and the finish panel time to land (0.8 s). A step that times out makes
+// the process fail, so a run that does not reach its end is an error, not a fast figure.
+std::string RunSteps() {
+  std::string s = R"({"until": {"active": "StartUI"}, "timeout": 10}, {"frames": 5},
+      {"tap": "startBtn"}, {"until": {"active": "autoDig"}, "timeout": 30}, {"wait": 0.5})";
   for (int i = 0; i < 15; ++i)
     s += std::string(R"(, {"tap": [)") + (i % 2 ? "810" : "270") + R"(, 960]}, {"wait": 1.0})";
   s += R"(, {"until": {"active": "finishPanel"}, "timeout": 60}, {"wait": 1.0},
-      {"tap": "overNormal"}, {"frames": 5}])";
+      {"tap": "overNormal"})";
   return s;
 }
 
-void TenWholeRuns(benchmark::State& state) {
+// A script of `runs` runs back to back.
+std::string Script(int runs) {
+  std::string s = "[";
+  for (int run = 0; run < runs; ++run) s += RunSteps() + ", ";
+  return s + R"({"until": {"active": "StartUI"}, "timeout": 10}])";
+}
+
+// Plays `script` in a fresh data folder, `times` times, and records the whole-process time of
+// all of them.
+void Play(benchmark::State& state, int runs, int times) {
   const fs::path root = fs::temp_directory_path() / "drelmoor_bench_runs";
   fs::create_directories(root);
-  const std::string script = (root / "run.json").string();
-  std::ofstream(script) << Script();
+  const std::string script = (root / ("runs" + std::to_string(runs) + ".json")).string();
+  std::ofstream(script) << Script(runs);
   const std::string data = (root / "data").string();
   const std::string stateFile = (root / "state.json").string();
-  // With this seed the path eats finds, so the continue books gold.
-  const std::vector<std::string> args = {DRELMOOR_BIN, "--headless", "--seed",     "1",
-                                         "--dt",       "0.05",       "--data-dir", data,
-                                         "--script",   script,       "--state",    stateFile};
+  // Every sixth finish panel of a map shows an interstitial advert, which the script does not
+  // close; the map's counter starts low enough that none comes within the runs.
+  const std::string preset = (root / "preset.json").string();
+  std::ofstream(preset) << R"({"dr_limtCount00": )" << -runs << "}";
+  // With this seed the first run eats finds, so the continue books gold.
+  const std::vector<std::string> args = {DRELMOOR_BIN, "--headless", "--seed",   "1",        "--dt",
+                                         "0.05",       "--data-dir", data,       "--script", script,
+                                         "--state",    stateFile,    "--preset", preset};
   for (auto _ : state) {
     double seconds = 0;
-    for (int run = 0; run < kRuns; ++run) {
-      // Every run is a fresh game's first run.
+    for (int i = 0; i < times; ++i) {
       fs::remove_all(data);
       fs::create_directories(data);
       fs::remove(stateFile);
@@ -89,14 +102,29 @@ void TenWholeRuns(benchmark::State& state) {
       if (!RunProcess(args)) return state.SkipWithError("a scripted run did not reach its end");
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       if (GoldAfter(stateFile) <= kStartingGold)
-        return state.SkipWithError("a run ended without booking its gold");
+        return state.SkipWithError("the runs ended without booking gold");
     }
     state.SetIterationTime(seconds);
     state.counters["per_run_ms"] = seconds * 1000 / kRuns;
   }
 }
 
+// Ten processes, each a fresh game's first run: start-up included in every run.
+void TenWholeRuns(benchmark::State& state) {
+  Play(state, 1, kRuns);
+}
+
+// One process playing ten runs back to back: start-up paid once.
+void TenRunsInOneProcess(benchmark::State& state) {
+  Play(state, kRuns, 1);
+}
+
 BENCHMARK(TenWholeRuns)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3);
+BENCHMARK(TenRunsInOneProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -29,15 +29,28 @@ void Append(json& steps, const json& more) {
   for (const json& s : more) steps.push_back(s);
 }
 
-// A run from the start screen to the finish panel, dug by auto-dig.
-json AutoDugRun() {
+// The first screen of a fresh game: the map screen, where the player keeps the first map.
+json Launch() {
+  json steps = json::array({{{"frames", 5}}});
+  Append(steps, e2e::FirstLaunch());
+  return steps;
+}
+
+// From the start screen to the miner waiting at the bottom of the opening hole.
+json StartRun() {
   return json::array({{{"frames", 5}},
                       {{"tap", "startBtn"}},
                       {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
-                      {{"frames", 2}},
-                      {{"tap", "autoDig"}},
-                      {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
-                      {{"wait", kLanding}}});
+                      {{"frames", 2}}});
+}
+
+// A run from the start screen to the finish panel, dug by auto-dig.
+json AutoDugRun() {
+  json steps = StartRun();
+  Append(steps, json::array({{{"tap", "autoDig"}},
+                             {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                             {{"wait", kLanding}}}));
+  return steps;
 }
 
 // A rewarded video from its start to its close after the end.
@@ -49,15 +62,17 @@ json WatchVideo() {
 }
 
 std::vector<std::string> Ready(const std::string& rewarded, const std::string& interstitial) {
-  return {"--seed", "1", "--set", "ads.rewardedReady=" + rewarded, "--set",
-          "ads.interstitialReady=" + interstitial, "--set",
-          "ads.rewardedSeconds=" + std::to_string(kVideoSeconds), "--set",
-          "ads.interstitialCloseSeconds=1"};
+  return {"--seed", "1",
+          "--set",  "ads.rewardedReady=" + rewarded,
+          "--set",  "ads.interstitialReady=" + interstitial,
+          "--set",  "ads.rewardedSeconds=" + std::to_string(kVideoSeconds),
+          "--set",  "ads.interstitialCloseSeconds=1"};
 }
 
 TEST(AdsE2E, AWatchedMultiplyVideoBooksTheRunsGoldTimesTheRate) {
   const std::string dir = e2e::FreshDir("ads_multiply");
-  json script = AutoDugRun();
+  json script = Launch();
+  Append(script, AutoDugRun());
   Append(script, json::array({{{"state", dir + "/finish.json"}}, {{"tap", "overDouble"}}}));
   Append(script, WatchVideo());
   auto r = e2e::Play(dir, script, Ready("always", "never"));
@@ -78,7 +93,9 @@ TEST(AdsE2E, AWatchedMultiplyVideoBooksTheRunsGoldTimesTheRate) {
 
 TEST(AdsE2E, WithNoVideoToBeHadTheMultiplyButtonIsHidden) {
   const std::string dir = e2e::FreshDir("ads_no_video");
-  auto r = e2e::Play(dir, AutoDugRun(), Ready("never", "never"));
+  json script = Launch();
+  Append(script, AutoDugRun());
+  auto r = e2e::Play(dir, script, Ready("never", "never"));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.state["objects"]["finishPanel"], true);
   EXPECT_EQ(r.state["objects"]["overDouble"], false);
@@ -90,7 +107,8 @@ TEST(AdsE2E, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
   const std::string dir = e2e::FreshDir("ads_sixth");
   // Four finish screens on this map already, and auto-dig for two runs.
   e2e::WriteFile(dir + "/preset.json", R"({"dr_limtCount00": 4, "dr_autoLimit": 2})");
-  json script = AutoDugRun();
+  json script = Launch();
+  Append(script, AutoDugRun());
   Append(script, json::array({{{"state", dir + "/fifth.json"}},
                               {{"tap", "overNormal"}},
                               {{"until", {{"active", "startBtn"}}}, {"timeout", 30}}}));
@@ -122,11 +140,9 @@ TEST(AdsE2E, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
 TEST(AdsE2E, AutoDigWithoutUsesIsRefilledByAWatchedVideo) {
   const std::string dir = e2e::FreshDir("ads_refill");
   e2e::WriteFile(dir + "/preset.json", R"({"dr_autoLimit": 0})");
-  json script = json::array({{{"frames", 5}},
-                             {{"tap", "startBtn"}},
-                             {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
-                             {{"frames", 2}},
-                             {{"tap", "autoDig"}}});
+  json script = Launch();
+  Append(script, StartRun());
+  script.push_back({{"tap", "autoDig"}});
   Append(script, WatchVideo());
   std::vector<std::string> args = Ready("always", "never");
   args.insert(args.end(), {"--preset", dir + "/preset.json"});

@@ -14,13 +14,15 @@ namespace {
 
 using nlohmann::json;
 
-// A fresh game's run: the start button, fifteen digs from side to side (every dig of a run
+// A fresh game's run: the first map kept, the start button, fifteen digs from side to side (every dig of a run
 // before any upgrade), the finish panel, then the continue button.
 json PlayOneRun() {
-  json steps = json::array({{{"frames", 5}},
-                            {{"tap", "startBtn"}},
-                            {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
-                            {{"until", {{"active", "digHint"}}}, {"timeout", 5}}});
+  json steps = e2e::FirstLaunch();
+  for (const json& step : json::array({{{"frames", 5}},
+                                       {{"tap", "startBtn"}},
+                                       {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
+                                       {{"until", {{"active", "digHint"}}}, {"timeout", 5}}}))
+    steps.push_back(step);
   for (int i = 0; i < 15; ++i) {
     steps.push_back({{"tap", {i % 2 ? 810 : 270, 960}}});
     steps.push_back({{"wait", 1.0}});

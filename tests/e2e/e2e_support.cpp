@@ -35,6 +35,13 @@ std::string ReadAll(const std::string& path) {
 }
 }  // namespace
 
+nlohmann::json FirstLaunch() {
+  return nlohmann::json::array({{{"until", {{"active", "mapScreen"}}}, {"timeout", 5}},
+                                {{"tap", "mapGo"}},
+                                {{"until", {{"inactive", "mapScreen"}}}, {"timeout", 5}},
+                                {{"until", {{"active", "StartUI"}}}, {"timeout", 5}}});
+}
+
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args) {
   const std::string stateFile = dir + "/state.json";
   const std::string errFile = dir + "/stderr.txt";

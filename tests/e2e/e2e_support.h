@@ -16,6 +16,10 @@ struct Run {
 // A fresh, empty folder for one test.
 std::string FreshDir(const std::string& name);
 void WriteFile(const std::string& path, const std::string& text);
+// The steps a player takes on a fresh game's first screen: the map screen opens over the start
+// screen, the player keeps the first map with the play button and the start screen waits.
+nlohmann::json FirstLaunch();
+
 // Runs `drelmoor --headless --data-dir dir --state <file> args...` with `script` (a JSON array,
 // written to a file) when it is not empty.
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args = {});

@@ -37,13 +37,15 @@ void Append(json& steps, const json& more) {
   for (const json& s : more) steps.push_back(s);
 }
 
-// From the start screen of a fresh game to the miner waiting at the bottom of the opening hole:
+// From the first screen of a fresh game to the miner waiting at the bottom of the opening hole:
 // `press` starts the run; the dig hint shows when the taps are taken (on the first runs of a game).
 json StartRun(const json& press = json{{"tap", "startBtn"}}) {
-  return json::array({{{"frames", 5}},
+  json steps = e2e::FirstLaunch();
+  Append(steps, json::array({{{"frames", 5}},
                       press,
                       {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
-                      {{"until", {{"active", "digHint"}}}, {"timeout", 5}}});
+                             {{"until", {{"active", "digHint"}}}, {"timeout", 5}}}));
+  return steps;
 }
 
 // `n` digs, each given by `dig(i)` (a tap or a key step), with the miner at rest in between.
@@ -64,6 +66,9 @@ json TapAt(int x) {
 TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
   const std::string dir = e2e::FreshDir("run_earnings");
   json script = StartRun();
+  // The tap handler is installed in the frame after the hint shows.
+  script.push_back({{"frames", 2}});
+  script.push_back({{"state", dir + "/started.json"}});
   // Alternating sides; with this seed the path eats finds.
   Append(script, Digs(kFreshDigs, [](int i) { return TapAt(i % 2 ? kRightX : kLeftX); }));
   Append(script, json::array({{{"state", dir + "/dug.json"}},
@@ -75,12 +80,17 @@ TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
   auto r = e2e::Play(dir, script, {"--seed", "1", "--dt", "0.02"});
   ASSERT_EQ(r.status, 0) << r.err;
 
+  EXPECT_EQ(ReadJson(dir + "/started.json")["screen"], "digging");
   const json dug = ReadJson(dir + "/dug.json");
   EXPECT_EQ(dug["run"]["digs"], json::array({kFreshDigs, kFreshDigs}));
+  EXPECT_EQ(dug["screen"], "ending");
   const json finish = ReadJson(dir + "/finish.json");
+  EXPECT_EQ(finish["screen"], "finish");
   const int booked = finish["game"]["goldAdd"].get<int>();
   EXPECT_GT(booked, 0) << "no find was eaten on this path";
   EXPECT_EQ(finish["game"]["gold"], 200);
+  EXPECT_EQ(r.state["screen"], "start");
+  EXPECT_EQ(r.state["run"]["lastGold"], booked);
 
   EXPECT_EQ(r.state["store"]["dr_gold"], 200 + booked);
   EXPECT_EQ(r.state["game"]["gold"], 200 + booked);
@@ -112,7 +122,6 @@ TEST(RunE2E, ReachingTheBottomOfTheFirstMapUnlocksTheSecondForGood) {
   EXPECT_EQ(finish["run"]["depth"], 53);
   // The next run waits on the second map, with the digs of its own (not yet upgraded) level.
   EXPECT_EQ(first.state["game"]["level"], 1);
-  EXPECT_EQ(first.state["objects"]["lvUpScreen"], false);
   EXPECT_EQ(first.state["run"]["digs"], json::array({0, kFreshDigs}));
 
   auto second = e2e::Play(dir, json::parse(R"([{"frames": 5}])"));

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/main_scene/art.h"
 #include "content/main_scene/curves.h"
+#include "content/main_scene/layout.h"
 #include "content/main_scene/names.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
@@ -15,6 +17,8 @@
 #include "framework/scene_entity.h"
 #include "game/digsite/backdrop/backdrop_adapters.h"
 #include "game/progression/lv_up_ui.h"
+#include "game/progression/upgrades/prop_txt_ui.h"
+#include "game/screens/start/map_ui.h"
 #include "game/run/over_distance_ui.h"
 #include "game/run/over_ui.h"
 #include "game/run/start/bg_effect.h"
@@ -33,6 +37,8 @@
 #include "game/setup/bootstrap/entry.h"
 #include "game/setup/bootstrap/init.h"
 #include "game/setup/offline/game_offline.h"
+#include "services/ads/ad_adapters.h"
+#include "services/ads/my_app_start.h"
 #include "services/analytics/af_initer.h"
 #include "services/analytics/analytic_adapter.h"
 #include "services/analytics/um_initer.h"
@@ -63,6 +69,7 @@ void Show(GameObject* o, const char* target) {
 
 void BuildRunStartBindings(GameObject* global);
 void BuildHudBindings(GameObject* global);
+void BuildStartScreenBindings(GameObject* global);
 void BuildResultBindings(GameObject* global);
 
 // Global 0: the shared state. Its scene part is the named objects the game looks up, the
@@ -89,9 +96,47 @@ void BuildDefaultGlobal(GameObject* runner) {
   grass->alls = {grass->left, grass->center, grass->right};
 
   global->AddComponent<AnalyticAdapter>();
+  global->AddComponent<InterstitialAdAdapter>();
+  global->AddComponent<RewardAdAdapter>();
   BuildRunStartBindings(global);
   BuildHudBindings(global);
   BuildResultBindings(global);
+  BuildStartScreenBindings(global);
+}
+
+// The upgrade buttons and the map screen.
+void BuildStartScreenBindings(GameObject* global) {
+  auto* props = global->AddComponent<PropTxtUIAdapter>();
+  for (int i = 0; i < kPropCount; ++i) {
+    const std::string n = std::to_string(i);
+    props->buttons[i] = Find("propBtn" + n);
+    props->Cast[i] = Find("propPrice" + n);
+    props->last[i] = Find("propLast" + n);
+    props->reds[i] = Find("propRed" + n);
+    props->adImgs[i] = Find("propAd" + n);
+  }
+  props->hole = Find("propEffect0");
+  props->dig = Find("propEffect1");
+  props->offline = Find("propEffect2");
+
+  auto* map = global->AddComponent<MapUIAdapter>();
+  map->parent = Find("mapScreen");
+  map->scroll = Find("mapScroll");
+  // From the top of the scroll down.
+  for (int i = layout::kMaps - 1; i >= 0; --i) {
+    map->ilends.emplace_back(Find("mapIslandPic" + std::to_string(i)));
+    map->btns.emplace_back(Find("mapIsland" + std::to_string(i)));
+  }
+  for (int j = layout::kMaps - 2; j >= 0; --j)
+    map->roads.emplace_back(Find("mapRoad" + std::to_string(j)));
+  map->go = Find("mapGo");
+  map->tipHead = Find("mapTipHead");
+  map->open = Find("mapOpen");
+  map->models.assign(std::begin(art::kIslands), std::end(art::kIslands));
+  map->btnSps = {art::kMapButtonCurrent, art::kMapButtonUnlocked, "", art::kMapButtonLocked};
+  map->lockedSps = {art::kIslandsLocked[0], art::kIslandsLocked[1]};
+  map->lockedRoadSps = {art::kRoadsLocked[0], art::kRoadsLocked[1]};
+  map->unlockedRoadSps = {art::kRoadsUnlocked[0], art::kRoadsUnlocked[1]};
 }
 
 // The power meter and what the start button sets off: the grade bubble, the bonus-depth tip,
@@ -213,6 +258,8 @@ void BuildRunner() {
   // The analytics and attribution services start with the game.
   runner->AddComponent<AFIniter>();
   runner->AddComponent<UMIniter>();
+  // The advert service starts with the game.
+  runner->AddComponent<MyAppStart>();
 
   // The global entities, in GlobalName order.
   BuildDefaultGlobal(runner);

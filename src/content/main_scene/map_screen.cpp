@@ -11,10 +11,13 @@
 #include "content/main_scene/layout.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
+#include "engine/core/behaviour.h"
 #include "engine/media/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
+#include "game/screens/start/show_map.h"
 
 namespace drelmoor::content {
 namespace {
@@ -34,6 +37,20 @@ float IslandX(int map) {
 float IslandY(int map) {
   return M::kFirstIslandY + float(map) * M::kIslandStep;
 }
+
+// Turns the marker head's picture so its pointer aims at the button the head sits beside: the
+// picture points right, so beside an odd map's button (to its right) it is mirrored. The head's
+// own scale belongs to its pop-in animation, so the picture is a child of its own.
+class FaceTheButton : public engine::Behaviour {
+ public:
+  void LateUpdate(float /*dt*/) override {
+    GameObject* head = gameObject()->parent();
+    if (!head) return;
+    const float facing = head->localPosition().x > 0 ? -1.0f : 1.0f;
+    const Vec3 s = gameObject()->localScale();
+    if (s.x * facing < 0) gameObject()->localScale({-s.x, s.y, s.z});
+  }
+};
 
 // The marker head pops in while "isShow" is up and vanishes while it is down.
 std::shared_ptr<engine::AnimatorController> TipHeadAnimations() {
@@ -58,10 +75,14 @@ void BuildIslands(GameObject* content) {
     GameObject* button = CaptionButton(
         "mapIsland" + n, island, Place::Centered(M::kButton, {0, M::kButtonY}),
         art::kMapButtonUnlocked, std::to_string(i + 1), style::Outlined(style::kTitle));
+    // A locked map's button has a picture of its own; the disabled tint would muddy it.
+    button->GetComponent<engine::Button>()->colors.disabledColor = style::kWhite;
     if (i == 0) {
-      GameObject* tip = Picture("mapTipHead", button, Place::Centered(M::kTipHead, M::kTipHeadPos),
-                                art::kTipHead);
+      // Where the game puts it beside an even map's button.
+      const Vec2 beside{-ShowMap::kTipOffsetX, ShowMap::kTipOffsetY};
+      GameObject* tip = Node("mapTipHead", button, Place::Centered(M::kTipHead, beside));
       tip->AddComponent<engine::Animator>()->controller(TipHeadAnimations());
+      Picture("mapTipHeadPic", tip, Place::Fill(), art::kTipHead)->AddComponent<FaceTheButton>();
     }
   }
 }

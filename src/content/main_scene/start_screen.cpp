@@ -10,7 +10,10 @@
 #include "content/main_scene/layout.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
+#include "engine/core/behaviour.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/scene/scene_scale_to.h"
 
@@ -20,6 +23,21 @@ namespace {
 namespace L = layout;
 namespace S = layout::start;
 namespace T = layout::top_bar;
+
+// Shrinks its label evenly while the text is wider than the label's rectangle, so a long amount
+// stays inside its box; full size again once it fits.
+class ShrinkToFit : public engine::Behaviour {
+ public:
+  void LateUpdate(float /*dt*/) override {
+    auto* text = gameObject()->GetComponent<engine::Text>();
+    auto* rect = engine::RectTransform::Of(gameObject());
+    if (!text || !rect) return;
+    const float room = rect->size().x;
+    const float needed = text->preferredWidth();
+    const float s = needed > room && needed > 0 ? room / needed : 1.0f;
+    gameObject()->localScale({s, s, 1});
+  }
+};
 
 // An upgrade button by upgrade id: title, icon, the current effect, the price (or the advert
 // icon of a free-upgrade offer) and the red marker with how many further levels the gold pays.
@@ -36,7 +54,8 @@ void BuildPropButton(GameObject* parent, int id, const std::string& title, const
   Label("propEffect" + n, button, Place::Centered(S::kPropEffect, {0, S::kPropEffectY}), "",
         style::Outlined(style::kBody, style::kCream));
   Label("propPrice" + n, button, Place::At(L::kBottom, S::kPropPrice, {0, S::kPropPriceBottom}), "",
-        style::Outlined(style::kLarge, style::kGold));
+        style::Outlined(style::kLarge, style::kGold))
+      ->AddComponent<ShrinkToFit>();
   Picture("propAd" + n, button, Place::At(L::kBottom, S::kPropAd, {0, S::kPropPriceBottom}),
           art::kIconVideo)
       ->SetActive(false);
@@ -55,7 +74,8 @@ void BuildTopBar(GameObject* canvas) {
   // The balance; the HUD writes it every frame.
   Label(
       "GoldTxt", pill, Place::At(L::kLeft, T::kGoldText, {T::kGoldTextInset, 0}), "",
-      style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft));
+      style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft))
+      ->AddComponent<ShrinkToFit>();
 
   // The card balance's entry button: shown while the reward service is open.
   GameObject* card =

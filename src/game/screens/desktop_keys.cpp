@@ -36,7 +36,15 @@ void TapHalf(bool right) {
   if (Toucher::Handler end = toucher->onEnd) end(at);
 }
 
+// Screens that cover the start screen; the start button waits under them.
+constexpr std::string_view kCovering[] = {"mapScreen", "offlinePopup", "lvUpScreen",
+                                          "discoverPanel"};
+
 void PressStart() {
+  for (const DesktopKeys::Closable& c : DesktopKeys::Closables())
+    if (Shown(c.panel)) return;
+  for (std::string_view panel : kCovering)
+    if (Shown(panel)) return;
   engine::GameObject* button = Shown("startBtn");
   auto* tap = button ? button->GetComponent<BtnOnTap>() : nullptr;
   if (tap && tap->onClick) tap->onClick();

@@ -1,7 +1,11 @@
 #include "game/setup/game_state.h"
 
 #include "engine/app/app.h"
+#include "framework/gobject_ref.h"
 #include "framework/runner.h"
+#include "game/run/finish/over_buttons.h"
+#include "game/run/over_ui.h"
+#include "toolkit/touch/toucher.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
@@ -21,6 +25,35 @@ nlohmann::json Rows(const std::array<IntRow, Level::MAX>& rows) {
   nlohmann::json out = nlohmann::json::array();
   for (const IntRow& row : rows) out.push_back(row.values());
   return out;
+}
+
+bool Shown(const engine::ObjectRef& o) {
+  return o.get() && o->activeInHierarchy();
+}
+
+// The screen on top, as a player would name it.
+std::string ScreenName(const Entity& g) {
+  auto refs = g.Get<GObjectRef>();
+  auto shown = [&](const char* name) {
+    engine::GameObject* o = refs ? refs->Get(name) : nullptr;
+    return o && o->activeInHierarchy();
+  };
+  if (shown("lvUpScreen")) return "lvup";
+  if (shown("mapScreen")) return "map";
+  if (auto over = g.Get<OverUI>()) {
+    if (Shown(over->interalOverUI)) return "finish";
+    if (Shown(over->owener)) return "result";
+  }
+  // A run follows the miner from the lift ride to the fade of its end.
+  if (g.Has<FlowPlayer>()) {
+    auto toucher = g.Get<Toucher>();
+    if (toucher && toucher->onStart) return "digging";
+    auto digs = g.Get<DigCount>();
+    // The ride down comes before the first dig; the ending after the last.
+    return digs && digs->cur > 0 ? "ending" : "descent";
+  }
+  if (shown("StartUI")) return "start";
+  return "meter";
 }
 
 // The run in progress: digs, the miner's cell and depth, the gauge, the placement mode, what has
@@ -46,6 +79,7 @@ nlohmann::json RunState(const World& world, const Entity& g) {
     run["collected"] = {{"labels", collection->Count()}, {"gold", gold}};
   }
   run["liveCells"] = world.GetEntities<Ground>().size();
+  run["lastGold"] = OverButtons::lastGold;
   return run;
 }
 
@@ -72,6 +106,7 @@ void WriteGameState(nlohmann::json& state) {
   }
   state["game"] = std::move(game);
   state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
+  if (g) state["screen"] = ScreenName(*g);
 }
 
 void RegisterGameState() {

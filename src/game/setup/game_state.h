@@ -12,7 +12,9 @@ namespace drelmoor {
 // and `state["run"]`, the run in progress:
 //   {"digs": [cur, max], "cell": [x, y], "depth", "bestDepth", "holeDepth", "energy", "mode"
 //    (the placement strategy), "moving", "autoDig", "collected": {"labels", "gold"},
-//    "liveCells" (cell entities in the world)}
+//    "liveCells" (cell entities in the world), "lastGold" (booked by the last finished run)}
+// and `state["screen"]`, the screen on top: "start", "map", "meter", "descent", "digging",
+// "ending", "result", "finish" or "lvup".
 // A field whose component is absent is left out; without a world both are empty objects.
 void WriteGameState(nlohmann::json& state);
 // Adds WriteGameState to the app's state providers, once however often it is called.

@@ -8,10 +8,9 @@ namespace drelmoor {
 
 std::shared_ptr<IAdService> AdServices::Current() {
   if (!service) {
-    const HouseAds::Config config = engine::Engine::Exists()
-                                        ? HouseAds::Config::FromSettings(
-                                              engine::Engine::Get().settings())
-                                        : HouseAds::Config{};
+    const HouseAds::Config config =
+        engine::Engine::Exists() ? HouseAds::Config::FromSettings(engine::Engine::Get().settings())
+                                 : HouseAds::Config{};
     service = HouseAds::Create(config);
   }
   return service;

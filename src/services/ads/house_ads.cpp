@@ -141,9 +141,8 @@ void HouseAds::StartInterstitialLoad() {
   const Readiness r = config_.interstitial;
   interstitialLoading_ = true;
   std::weak_ptr<HouseAds> weak = weak_from_this();
-  const double wait = r.mode == Readiness::Mode::AfterLoad || r.mode == Readiness::Mode::Never
-                          ? r.loadSeconds
-                          : 0;
+  const double wait =
+      r.mode == Readiness::Mode::AfterLoad || r.mode == Readiness::Mode::Never ? r.loadSeconds : 0;
   engine::Engine::Get().Delay(wait, [weak, r] {
     auto self = weak.lock();
     if (!self) return;

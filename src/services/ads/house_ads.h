@@ -112,7 +112,7 @@ class HouseAds : public IAdService, public std::enable_shared_from_this<HouseAds
   bool rewardedLoading_ = false;
 
   Showing showing_ = Showing::Nothing;
-  uint64_t show_ = 0;  // which advert the pending timers belong to
+  uint64_t show_ = 0;      // which advert the pending timers belong to
   double nextTickAt_ = 0;  // engine time of the countdown's next second
   int secondsLeft_ = 0;
   int closeSecondsLeft_ = 0;

@@ -118,8 +118,8 @@ TEST_F(AdComponentsTest, TheRewardHandlerHearsWhetherTheRewardWasAboveNothing) {
     EXPECT_TRUE(reward->Show());
     Wait(3);
     ad.close->onClick.Invoke();
-    EXPECT_EQ(Log(), (Events{"onShow", amount > 0 ? "onClose(true)" : "onClose(false)",
-                             "onNormalClosed"}))
+    EXPECT_EQ(Log(),
+              (Events{"onShow", amount > 0 ? "onClose(true)" : "onClose(false)", "onNormalClosed"}))
         << amount;
   }
   EXPECT_EQ(AdServices::counts.rewardedShown, 2);
@@ -137,8 +137,7 @@ TEST_F(AdComponentsTest, ClicksOnEitherKindGoToTheAttributionService) {
   ad.close->onClick.Invoke();
   reward->Show();
   ad.body->onClick.Invoke();
-  EXPECT_EQ(tracked->names,
-            (Events{"InterstitialAdClickedEvent", "RewardedVideoAdClickedEvent"}));
+  EXPECT_EQ(tracked->names, (Events{"InterstitialAdClickedEvent", "RewardedVideoAdClickedEvent"}));
 }
 
 TEST_F(AdComponentsTest, TheServiceStartsWithTheKeySettingAndHearsPauses) {
@@ -173,17 +172,17 @@ TEST_F(AdComponentsTest, TheStateCountsTheAdvertsShownAndTellsWhetherAVideoIsRea
   Bind();
   nlohmann::json state;
   WriteAdState(state);
-  EXPECT_EQ(state["ads"], (nlohmann::json{{"interstitialsShown", 0},
-                                          {"rewardedShown", 0},
-                                          {"rewardedReady", false}}));
+  EXPECT_EQ(
+      state["ads"],
+      (nlohmann::json{{"interstitialsShown", 0}, {"rewardedShown", 0}, {"rewardedReady", false}}));
   interstitial->Show();
   ad.close->onClick.Invoke();
   Wait(1);
   EXPECT_TRUE(reward->Show());
   WriteAdState(state);
-  EXPECT_EQ(state["ads"], (nlohmann::json{{"interstitialsShown", 1},
-                                          {"rewardedShown", 1},
-                                          {"rewardedReady", false}}));
+  EXPECT_EQ(
+      state["ads"],
+      (nlohmann::json{{"interstitialsShown", 1}, {"rewardedShown", 1}, {"rewardedReady", false}}));
   ad.close->onClick.Invoke();
   Wait(1);
   WriteAdState(state);

@@ -14,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "framework/debug_log.h"
 #include "framework/ui_entity.h"
+#include "game/setup/progress/keys.h"
 
 namespace drelmoor {
 namespace {
@@ -26,6 +27,8 @@ class AdvertPanelSceneTest : public ::testing::Test {
     Reset();
     e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
     e.store(std::make_unique<engine::Store>(""));
+    // Not the first launch: the start screen shows, not the map.
+    e.store()->SetInt(Keys::FirstMap(), 0);
     content::Register(e);
   }
   ~AdvertPanelSceneTest() override { Reset(); }

@@ -175,7 +175,7 @@ TEST_F(HouseAdsTest, AClickOnTheAdvertIsReportedWithItsKind) {
   ads->showRewardedVideo();
   ad.body->onClick.Invoke();
   EXPECT_EQ(Heard(), (Events{"i.opened", "i.clicked", "i.closed", "r.opened",
-                              "r.clicked DefaultRewardedVideo"}));
+                             "r.clicked DefaultRewardedVideo"}));
 }
 
 TEST_F(HouseAdsTest, AShowThatCannotHappenIsReportedAndChangesNothing) {
@@ -190,15 +190,14 @@ TEST_F(HouseAdsTest, AShowThatCannotHappenIsReportedAndChangesNothing) {
   ads->showInterstitial();
   ads->showRewardedVideo();
   EXPECT_EQ(Heard(), (Events{"i.showFailed " + std::to_string(HouseAds::kAlreadyShowing),
-                              "r.showFailed " + std::to_string(HouseAds::kAlreadyShowing)}));
+                             "r.showFailed " + std::to_string(HouseAds::kAlreadyShowing)}));
   EXPECT_EQ(ads->showing(), HouseAds::Showing::Rewarded);
   ad.close->onClick.Invoke();
 
   // Without the panel in the scene.
   ad.panel->name("somethingElse");
   ads->showRewardedVideo();
-  EXPECT_EQ(Heard(),
-            (Events{"r.closed", "r.showFailed " + std::to_string(HouseAds::kNoPanel)}));
+  EXPECT_EQ(Heard(), (Events{"r.closed", "r.showFailed " + std::to_string(HouseAds::kNoPanel)}));
   EXPECT_EQ(ads->showing(), HouseAds::Showing::Nothing);
   EXPECT_TRUE(toucher->Enable);
 }

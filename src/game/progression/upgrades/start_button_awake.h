@@ -16,8 +16,7 @@ class World;
 // Binds button i of PropTxtUI to AddProp(i) and sets InterstitialLimit.onSum to SumRule (each
 // when global entity 0 carries them). The buttons keep this system, and with it `passCount`, for
 // the game's life.
-class StartButtonAwake : public AwakeSystem,
-                         public std::enable_shared_from_this<StartButtonAwake> {
+class StartButtonAwake : public AwakeSystem, public std::enable_shared_from_this<StartButtonAwake> {
  public:
   struct fg : IFilteGlobal<GObjectRef> {};
   using Filters = FilterSet<fg>;

@@ -10,6 +10,7 @@
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
 #include "game/progression/show_lv_up_ui.h"
+#include "game/progression/upgrades/check_propbouns_ad.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/setup/tables/over_config.h"
 #include "services/ads/ad_components.h"
@@ -18,9 +19,10 @@
 namespace drelmoor {
 
 void OverButtons::Continue(World& world) {
-  world.AddCommand<AddGold>();
-  // The free-upgrade offer joins here: queue CheckPropbounsAd.
   EntityPtr g = world.GetGlobal(0);
+  if (auto gold = g ? g->Get<Gold>() : nullptr) lastGold = gold->add;
+  world.AddCommand<AddGold>();
+  world.AddCommand<CheckPropbounsAd>();
   auto level = g ? g->Get<Level>() : nullptr;
   if (level && level->isUp) {
     world.AddCommand<ShowLvUpUI>();

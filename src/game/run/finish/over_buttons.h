@@ -12,6 +12,8 @@ struct OverButtons {
   // "overNormal": books the pending gold, checks the free-upgrade offer, then opens the
   // map-unlocked screen after an unlock, or starts the next run.
   static void Continue(World& world);
+  // The gold the last finished run booked (what Continue found pending), for the state dump.
+  static inline int lastGold = 0;
   // "overDouble": asks for a rewarded advert whose reward runs OnReward. Without an advert
   // nothing happens and the panel stays.
   static void Multiply(World& world);

@@ -78,8 +78,8 @@ void ShowMap::Execute() {
 
 void ShowMap::showTip(MapUI& map, int idx, int i) {
   engine::GameObject* tip = map.tipHead.get();
-  engine::Button* button = idx >= 0 && size_t(idx) < map.btns.size() ? map.btns[size_t(idx)].get()
-                                                                     : nullptr;
+  engine::Button* button =
+      idx >= 0 && size_t(idx) < map.btns.size() ? map.btns[size_t(idx)].get() : nullptr;
   if (!tip || !button) return;
   engine::GameObject* target = button->gameObject();
   if (tip->parent() == target) {

@@ -20,6 +20,10 @@
 #include "game/digsite/ground/ground_awake.h"
 #include "game/progression/init_prop_values.h"
 #include "game/progression/lv_up_ui_awake.h"
+#include "game/progression/upgrades/start_button_awake.h"
+#include "game/progression/upgrades/sync_prop_ui_system.h"
+#include "game/screens/start/map_awake.h"
+#include "game/screens/start/show_map.h"
 #include "game/run/end/over_line_system.h"
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
@@ -75,9 +79,9 @@ constexpr SystemRow kStartupCommands[] = {
     {"CaculateOffline", &Command<CaculateOffline>},
     {"DiscoverAwake", nullptr},
     {"GroundAwake", &Command<GroundAwake>},
-    {"StartButtonAwake", nullptr},
+    {"StartButtonAwake", &Command<StartButtonAwake>},
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
-    {"MapAwake", nullptr},
+    {"MapAwake", &Command<MapAwake>},
     {"SettingAwake", nullptr},
     {"CollectUIAwake", nullptr},
     {"SkinAwake", nullptr},
@@ -118,7 +122,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"SyncOverUISystem", &Update<SyncOverUISystem>},
     {"DigInfoUISystem", &Update<DigInfoUISystem>},
     {"OverLineSystem", &Update<OverLineSystem>},
-    {"SyncPropUISystem", nullptr},
+    {"SyncPropUISystem", &Update<SyncPropUISystem>},
     {"SyncFlowOffsetSystem", &Update<SyncFlowOffsetSystem>},
     {"SyncOverHeadUISystem", &Update<SyncOverHeadUISystem>},
     {"BackGroundSystem", &Update<BackGroundSystem>},
@@ -149,11 +153,12 @@ std::span<const SystemRow> FrameSystems() {
 
 void Entry::Run(World& world) {
   AddAll(world, StartupCommands());
-  // The map screen opens over the start screen on the very first launch only; it joins here
-  // once the map screen is built.
+  // The map screen opens over the start screen on the very first launch only.
   if (engine::Store* store = engine::Engine::Get().store()) {
-    if (store->GetInt(Keys::FirstMap(), Keys::kFirstMapDefault) == Keys::kFirstMapDefault)
+    if (store->GetInt(Keys::FirstMap(), Keys::kFirstMapDefault) == Keys::kFirstMapDefault) {
       store->SetInt(Keys::FirstMap(), 0);
+      world.AddCommand<ShowMap>();
+    }
   }
   AddAll(world, FrameSystems());
 }

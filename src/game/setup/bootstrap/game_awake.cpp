@@ -37,6 +37,7 @@
 #include "game/setup/tables/over_config.h"
 #include "game/setup/tables/prop_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "services/ads/ad_components.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/touch/toucher.h"
@@ -86,6 +87,7 @@ void GameAwake::Execute() {
   g->Add<HoleConfig>();
   g->Add<Energy>();
   g->Add<AutoDigLimit>();
+  g->Add<InterstitialLimit>();
   g->Add<LvData>();
   g->Add<OverConfig>();
   // Global entity 0 is also the miner: its Position, RenderdObject and MoveTo move and show it.

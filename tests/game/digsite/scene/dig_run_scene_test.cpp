@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "content/content.h"
@@ -179,13 +180,15 @@ struct RunStart {
   int bonusDepth;  // the meter band's extra shaft depth
   int mutl;        // the run's earnings multiplier
 };
+void PrintTo(const RunStart& start, std::ostream* os) {
+  *os << start.name;
+}
 
-class DigRunByStartTest : public DigRunSceneTest,
-                          public ::testing::WithParamInterface<RunStart> {};
+class DigRunByStartTest : public DigRunSceneTest, public ::testing::WithParamInterface<RunStart> {};
 
 TEST_P(DigRunByStartTest, EachTapDigsTheCellOnItsSideAndEatsTheFindInIt) {
   const RunStart& start = GetParam();
-  StartRun(start.needle, start.energy);
+  ASSERT_NO_FATAL_FAILURE(StartRun(start.needle, start.energy));
   const FirstDigging& hole = g->Need<FirstDigging>();
   ASSERT_EQ(hole.depth, hole.baseDepth + start.bonusDepth);
   ASSERT_EQ(player->curPos, (Vec2i{hole.depth / 2, hole.depth / 2}));
@@ -200,9 +203,9 @@ TEST_P(DigRunByStartTest, EachTapDigsTheCellOnItsSideAndEatsTheFindInIt) {
     float flashRate;
   };
   const TapCase taps[] = {
-      {kRight, ItemType::gold1, kNeverFlash},  {kLeft, ItemType::diamond2, kAlwaysFlash},
-      {kLeft, ItemType::gold1, kAlwaysFlash},  {kRight, ItemType::bottle, kNeverFlash},
-      {kRight, ItemType::gold1, kNeverFlash},  {kLeft, ItemType::amber, kNeverFlash},
+      {kRight, ItemType::gold1, kNeverFlash}, {kLeft, ItemType::diamond2, kAlwaysFlash},
+      {kLeft, ItemType::gold1, kAlwaysFlash}, {kRight, ItemType::bottle, kNeverFlash},
+      {kRight, ItemType::gold1, kNeverFlash}, {kLeft, ItemType::amber, kNeverFlash},
   };
   int digs = 0;
   for (const TapCase& tap : taps) {
@@ -224,7 +227,7 @@ TEST_P(DigRunByStartTest, EachTapDigsTheCellOnItsSideAndEatsTheFindInIt) {
     const size_t before = Labels(tap.find);
     const int collected = g->Need<ItemCollection>().Count();
 
-    Tap(tap.at);
+    ASSERT_NO_FATAL_FAILURE(Tap(tap.at));
     ++digs;
 
     EXPECT_EQ(player->curPos, t);
@@ -255,18 +258,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RunStart>& info) { return std::string(info.param.name); });
 
 TEST_F(DigRunSceneTest, TheMinerFallsAndSlidesThroughOpenCellsAfterADig) {
-  StartRun(1.0f, 0.0f);
+  ASSERT_NO_FATAL_FAILURE(StartRun(1.0f, 0.0f));
   // The dug cell opens onto a cavity: two rows straight down, then one step down-left.
   const Vec2i t = Target(1);
   const Vec2i open[] = {{t.x + 1, t.y},     {t.x, t.y + 1},     {t.x + 1, t.y + 1},
                         {t.x + 2, t.y + 1}, {t.x + 1, t.y + 2}, {t.x + 2, t.y + 2},
                         {t.x + 3, t.y + 2}};
-  for (Vec2i c : open) Open(c);
+  for (Vec2i c : open) ASSERT_NO_FATAL_FAILURE(Open(c));
   EntityPtr cell = grounds->Get(t);
   PlaceFind(cell, ItemType::gold1, kNeverFlash);
   const int collected = g->Need<ItemCollection>().Count();
 
-  Tap(kRight);
+  ASSERT_NO_FATAL_FAILURE(Tap(kRight));
 
   const Vec2i rest{t.x + 3, t.y + 2};
   EXPECT_EQ(player->curPos, rest);
@@ -281,19 +284,19 @@ TEST_F(DigRunSceneTest, TheMinerFallsAndSlidesThroughOpenCellsAfterADig) {
   EXPECT_NEAR(at.y, stand.y, 1e-3f);
 
   // The next dig starts from where the miner came to rest.
-  Tap(kLeft);
+  ASSERT_NO_FATAL_FAILURE(Tap(kLeft));
   EXPECT_EQ(player->curPos, (Vec2i{rest.x + 1, rest.y}));
   EXPECT_TRUE(grounds->Get(player->curPos)->Has<Digged>());
   EXPECT_EQ(count->cur, 2);
 }
 
 TEST_F(DigRunSceneTest, TheRunEndsWithTheLastAllowedDig) {
-  StartRun(1.0f, 0.0f);
+  ASSERT_NO_FATAL_FAILURE(StartRun(1.0f, 0.0f));
   const int allowed = count->max;
   ASSERT_GT(allowed, 1);
   for (int i = 1; i <= allowed; ++i) {
     SCOPED_TRACE("dig " + std::to_string(i));
-    Tap(i % 2 ? kLeft : kRight);
+    ASSERT_NO_FATAL_FAILURE(Tap(i % 2 ? kLeft : kRight));
     EXPECT_EQ(count->cur, i);
     // The last dig still digs its cell.
     EXPECT_TRUE(grounds->Get(player->curPos)->Has<Digged>());

@@ -14,16 +14,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "framework/world.h"
+#include "../../world_driver.h"
 
 namespace drelmoor {
 
-// Updates the world in the engine's update step.
-class WorldDriver : public engine::Behaviour {
- public:
-  explicit WorldDriver(World& w) : world(w) {}
-  void Update(float dt) override { world.Update(dt); }
-  World& world;
-};
+using testing::WorldDriver;
 
 class RunEndFixture : public ::testing::Test {
  protected:

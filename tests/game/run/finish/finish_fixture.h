@@ -22,6 +22,7 @@
 #include "engine/ui/text.h"
 #include "framework/gobject_ref.h"
 #include "framework/world.h"
+#include "../../world_driver.h"
 #include "game/digsite/player.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
@@ -33,13 +34,7 @@
 
 namespace drelmoor {
 
-// Updates the world in the engine's update step.
-class FinishWorldDriver : public engine::Behaviour {
- public:
-  explicit FinishWorldDriver(World& w) : world(w) {}
-  void Update(float dt) override { world.Update(dt); }
-  World& world;
-};
+using FinishWorldDriver = testing::WorldDriver;
 
 class FinishFixture : public ::testing::Test {
  protected:

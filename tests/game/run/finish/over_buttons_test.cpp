@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "finish_fixture.h"
 #include "game/progression/add_gold.h"
+#include "game/progression/upgrades/check_propbouns_ad.h"
 #include "game/progression/show_lv_up_ui.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/run/start/start_game.h"
@@ -29,19 +30,22 @@ class OverButtonsTest : public FinishFixture {
 };
 
 TEST_F(OverButtonsTest, ContinueBooksTheGoldThenRestartsOrAfterAnUnlockShowsTheNewMap) {
+  gold->add = 321;
   normal->onClick.Invoke();
-  ASSERT_EQ(Queued().size(), 2u);
+  ASSERT_EQ(Queued().size(), 3u);
   EXPECT_EQ(*Queued()[0], typeid(AddGold));
-  EXPECT_EQ(*Queued()[1], typeid(ReStartGame));
+  EXPECT_EQ(*Queued()[1], typeid(CheckPropbounsAd));
+  EXPECT_EQ(*Queued()[2], typeid(ReStartGame));
+  EXPECT_EQ(OverButtons::lastGold, 321);
 
   World unlocked;
   auto u = unlocked.GetGlobal(0);
   auto lv = u->Add<Level>();
   lv->isUp = true;
   OverButtons::Continue(unlocked);
-  ASSERT_EQ(unlocked.cmdSystems().size(), 2u);
+  ASSERT_EQ(unlocked.cmdSystems().size(), 3u);
   EXPECT_EQ(typeid(*unlocked.cmdSystems()[0]), typeid(AddGold));
-  EXPECT_EQ(typeid(*unlocked.cmdSystems()[1]), typeid(ShowLvUpUI));
+  EXPECT_EQ(typeid(*unlocked.cmdSystems()[2]), typeid(ShowLvUpUI));
   // The unlock is shown once.
   EXPECT_FALSE(lv->isUp);
 }
@@ -59,9 +63,9 @@ TEST_F(OverButtonsTest, AnEarnedRewardMultipliesTheGoldByTheRateAndBooksIt) {
   offer->rate = 2;
   OverButtons::OnReward(world, true);
   EXPECT_EQ(gold->add, 2468);
-  ASSERT_EQ(Queued().size(), 2u);
+  ASSERT_EQ(Queued().size(), 3u);
   EXPECT_EQ(*Queued()[0], typeid(AddGold));
-  EXPECT_EQ(*Queued()[1], typeid(ReStartGame));
+  EXPECT_EQ(*Queued()[2], typeid(ReStartGame));
   Frame();
   EXPECT_EQ(gold->value, 100 + 2468);
   EXPECT_EQ(gold->add, 0);

@@ -27,6 +27,7 @@
 #include "framework/gobject_ref.h"
 #include "framework/wait.h"
 #include "framework/world.h"
+#include "../../world_driver.h"
 #include "game/digsite/backdrop.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
@@ -56,13 +57,7 @@
 
 namespace drelmoor {
 
-// Updates the world in the engine's update step.
-class WorldDriver : public engine::Behaviour {
- public:
-  explicit WorldDriver(World& w) : world(w) {}
-  void Update(float dt) override { world.Update(dt); }
-  World& world;
-};
+using testing::WorldDriver;
 
 class RunStartFixture : public ::testing::Test {
  protected:

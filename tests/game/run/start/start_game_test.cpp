@@ -34,7 +34,7 @@ TEST_F(StartGameTest, QueuesTheRunSetUpInOrder) {
   start.world(&world);
   start.Execute();
   const std::vector<const std::type_info*> expected = {
-      &typeid(ClearPreData),   &typeid(ShowLevel),    &typeid(ShowStartUI),
+      &typeid(ClearPreData),   &typeid(ShowLevel),     &typeid(ShowStartUI),
       &typeid(InitPropValues), &typeid(GenrateGround), &typeid(GenrateBG)};
   ASSERT_EQ(Queued().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i)

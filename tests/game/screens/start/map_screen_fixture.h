@@ -65,9 +65,8 @@ class MapScreenFixture : public ::testing::Test {
       ui->btns.emplace_back(button->AddComponent<engine::Button>());
     }
     for (int top = 0; top + 1 < kMaps; ++top)
-      ui->roads.emplace_back(
-          Node("mapRoad" + std::to_string(kMaps - 2 - top), content, {300, 300})
-              ->AddComponent<engine::Image>());
+      ui->roads.emplace_back(Node("mapRoad" + std::to_string(kMaps - 2 - top), content, {300, 300})
+                                 ->AddComponent<engine::Image>());
     tip = engine::GameObject::Create("mapTipHead", Button(0)->gameObject());
     tip->localPosition({-150, 50, 0});
     tip->AddComponent<engine::Animator>();
@@ -82,8 +81,7 @@ class MapScreenFixture : public ::testing::Test {
     ui->unlockedRoadSps = {Picture("road_unlocked0"), Picture("road_unlocked1")};
   }
 
-  engine::GameObject* Node(const std::string& name, engine::GameObject* parent,
-                           engine::Vec2 size) {
+  engine::GameObject* Node(const std::string& name, engine::GameObject* parent, engine::Vec2 size) {
     engine::GameObject* o = engine::GameObject::Create(name, parent);
     o->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size,
                                                   {});

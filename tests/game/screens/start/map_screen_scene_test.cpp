@@ -42,32 +42,15 @@ class MapScreenSceneTest : public ::testing::Test {
   }
   ~MapScreenSceneTest() override { Reset(); }
 
-  // Loads the scene, binds the map screen's component to global entity 0 from the scene's
-  // objects and opens the screen.
+  // Loads the scene and opens the map screen.
   void OpenMap() {
     ASSERT_TRUE(e.LoadSceneNow("Main"));
     for (int i = 0; i < 3; ++i) e.Step(1.0f / 60);
     ASSERT_TRUE(Runner::world);
     World& world = *Runner::world;
     g = world.GetGlobal(0);
-    auto* map = Obj("mapScreen")->AddComponent<MapUIAdapter>();
-    map->parent = Obj("mapScreen");
-    map->scroll = Obj("mapScroll");
-    for (int i = 6; i >= 0; --i) {
-      map->ilends.emplace_back(Obj("mapIslandPic" + std::to_string(i)));
-      map->btns.emplace_back(Obj("mapIsland" + std::to_string(i)));
-    }
-    for (int j = 5; j >= 0; --j) map->roads.emplace_back(Obj("mapRoad" + std::to_string(j)));
-    map->go = Obj("mapGo");
-    map->tipHead = Obj("mapTipHead");
-    map->open = Obj("mapOpen");
-    for (int i = 0; i < 7; ++i) map->models.push_back("Texture/map/island" + std::to_string(i));
-    map->btnSps = {"Texture/map/btn_current", "Texture/map/btn_unlocked", "",
-                   "Texture/map/btn_locked"};
-    map->lockedSps = {"Texture/map/island_locked0", "Texture/map/island_locked1"};
-    map->lockedRoadSps = {"Texture/map/road_locked0", "Texture/map/road_locked1"};
-    map->unlockedRoadSps = {"Texture/map/road_unlocked0", "Texture/map/road_unlocked1"};
-    map->Add(g);
+    // The scene binds the map screen to global entity 0; on a first launch it is already open.
+    ASSERT_TRUE(g->Has<MapUI>());
     world.AddCommand<ShowMap>();
     e.Step(1.0f / 60);
     engine::Canvas::RefreshAll();

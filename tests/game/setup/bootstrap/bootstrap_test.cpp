@@ -83,6 +83,7 @@ TEST_F(BootstrapTest, TablesHoldEveryCommandAndSystemInTheGamesOrder) {
   EXPECT_EQ(Names(StartupCommands()), kStartupOrder);
   EXPECT_EQ(Names(FrameSystems()), kFrameOrder);
 
+  e.store()->SetInt(Keys::FirstMap(), 0);  // not the first launch: no map screen
   World world;
   Entry entry;
   entry.Run(world);
@@ -101,15 +102,19 @@ TEST_F(BootstrapTest, TablesHoldEveryCommandAndSystemInTheGamesOrder) {
     EXPECT_TRUE(TypeIs(*world.cmdSystems()[i], queued[i])) << queued[i];
 }
 
-TEST_F(BootstrapTest, FirstLaunchIsMarkedOnce) {
+TEST_F(BootstrapTest, TheFirstLaunchIsMarkedOnceAndOpensTheMapScreenAfterTheRunIsPrepared) {
   World world;
   Entry entry;
   entry.Run(world);
   EXPECT_EQ(e.store()->GetInt(Keys::FirstMap(), -1), 0);
-  e.store()->SetInt(Keys::FirstMap(), 0);
+  ASSERT_FALSE(world.cmdSystems().empty());
+  EXPECT_TRUE(TypeIs(*world.cmdSystems().back(), "ShowMap"));
+  EXPECT_TRUE(TypeIs(*world.cmdSystems()[world.cmdSystems().size() - 2], "StartGame"));
+
   World again;
   entry.Run(again);
   EXPECT_EQ(e.store()->GetInt(Keys::FirstMap(), -1), 0);
+  EXPECT_TRUE(TypeIs(*again.cmdSystems().back(), "StartGame"));
 }
 
 TEST_F(BootstrapTest, ScreenFitShowsTenPointEightUnitsAcross) {
