@@ -1,6 +1,7 @@
 #include "game/setup/game_state.h"
 
 #include "engine/app/app.h"
+#include "engine/core/engine.h"
 #include "framework/gobject_ref.h"
 #include "framework/runner.h"
 #include "game/run/finish/over_buttons.h"
@@ -15,6 +16,7 @@
 #include "game/digsite/player.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
+#include "game/progression/prop_count.h"
 #include "game/setup/offline/offline.h"
 #include "game/setup/progress/lv_data.h"
 
@@ -36,6 +38,7 @@ std::string ScreenName(const Entity& g) {
   auto refs = g.Get<GObjectRef>();
   auto shown = [&](const char* name) {
     engine::GameObject* o = refs ? refs->Get(name) : nullptr;
+    if (!o && engine::Engine::Exists()) o = engine::Engine::Get().FindObject(name);
     return o && o->activeInHierarchy();
   };
   if (shown("lvUpScreen")) return "lvup";
@@ -99,6 +102,12 @@ void WriteGameState(nlohmann::json& state) {
       game["currents"] = Rows(data->currents);
       game["used"] = Rows(data->used);
       game["limitCounts"] = Rows(data->limitCounts);
+    }
+    if (auto props = g->Get<PropCount>()) {
+      state["props"] = {{"maxCount", props->maxCount},
+                        {"currentCount", props->currentCount.values()},
+                        {"cast", props->cast},
+                        {"useCount", props->useCount.values()}};
     }
     if (auto offline = g->Get<Offline>()) {
       game["offline"] = {{"rate", offline->rate}, {"total", offline->total}};

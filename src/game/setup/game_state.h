@@ -13,6 +13,8 @@ namespace drelmoor {
 //   {"digs": [cur, max], "cell": [x, y], "depth", "bestDepth", "holeDepth", "energy", "mode"
 //    (the placement strategy), "moving", "autoDig", "collected": {"labels", "gold"},
 //    "liveCells" (cell entities in the world), "lastGold" (booked by the last finished run)}
+// `state["props"]`, the upgrades: {"maxCount": [3], "currentCount": [3], "cast": [3],
+// "useCount": [3]},
 // and `state["screen"]`, the screen on top: "start", "map", "meter", "descent", "digging",
 // "ending", "result", "finish" or "lvup".
 // A field whose component is absent is left out; without a world both are empty objects.
