@@ -218,7 +218,7 @@ inline constexpr Vec2 kEntryTagPos{-4, -4};
 // The finish panel.
 inline constexpr Vec2 kPanel{920, 1060};
 inline constexpr Vec2 kPanelPos{0, 40};
-inline constexpr float kDepthCaptionY = 330;
+inline constexpr float kDepthCaptionY = 420;  // clear of the marker riding on the bar
 inline constexpr Vec2 kBar{740, 70};
 inline constexpr float kBarY = 240;
 inline constexpr Vec2 kBarFillInset{-28, -28};
