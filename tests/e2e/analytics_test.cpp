@@ -14,8 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-// A fresh game's run: the first map kept, the start button, fifteen digs from side to side (every dig of a run
-// before any upgrade), the finish panel, then the continue button.
+// A fresh game's run: the first map kept, the start button, fifteen digs from side to side (every
+// dig of a run before any upgrade), the finish panel, then the continue button.
 json PlayOneRun() {
   json steps = e2e::FirstLaunch();
   for (const json& step : json::array({{{"frames", 5}},

@@ -42,8 +42,8 @@ void Append(json& steps, const json& more) {
 json StartRun(const json& press = json{{"tap", "startBtn"}}) {
   json steps = e2e::FirstLaunch();
   Append(steps, json::array({{{"frames", 5}},
-                      press,
-                      {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
+                             press,
+                             {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
                              {{"until", {{"active", "digHint"}}}, {"timeout", 5}}}));
   return steps;
 }

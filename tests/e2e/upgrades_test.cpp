@@ -17,17 +17,16 @@ using nlohmann::json;
 // then the run starts and the miner rides down.
 json BuyOneOfEachThenStart(const std::string& dir) {
   json steps = e2e::FirstLaunch();
-  for (const json& step :
-       json::array({{{"frames", 5}},
-                    {{"tap", "propBtn0"}},
-                    {{"frames", 3}},
-                    {{"tap", "propBtn1"}},
-                    {{"frames", 3}},
-                    {{"tap", "propBtn2"}},
-                    {{"frames", 3}},
-                    {{"state", dir + "/bought.json"}},
-                    {{"tap", "startBtn"}},
-                    {{"until", {{"active", "autoDig"}}}, {"timeout", 30}}}))
+  for (const json& step : json::array({{{"frames", 5}},
+                                       {{"tap", "propBtn0"}},
+                                       {{"frames", 3}},
+                                       {{"tap", "propBtn1"}},
+                                       {{"frames", 3}},
+                                       {{"tap", "propBtn2"}},
+                                       {{"frames", 3}},
+                                       {{"state", dir + "/bought.json"}},
+                                       {{"tap", "startBtn"}},
+                                       {{"until", {{"active", "autoDig"}}}, {"timeout", 30}}}))
     steps.push_back(step);
   return steps;
 }
@@ -73,9 +72,9 @@ TEST(UpgradesE2E, TheFifthPaidLevelOfAnUpgradeOffersAFreeOne) {
     script.push_back({{"tap", "propBtn0"}});
     script.push_back({{"frames", 3}});
   }
-  const e2e::Run r = e2e::Play(dir, script,
-                               {"--seed", "1", "--preset", dir + "/preset.json", "--set",
-                                "ads.rewardedReady=always"});
+  const e2e::Run r = e2e::Play(
+      dir, script,
+      {"--seed", "1", "--preset", dir + "/preset.json", "--set", "ads.rewardedReady=always"});
   ASSERT_EQ(r.status, 0) << r.err;
   const json four = json::parse(std::ifstream(dir + "/four.json"));
   EXPECT_EQ(four["props"]["useCount"][0], 4);

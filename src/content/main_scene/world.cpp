@@ -71,7 +71,8 @@ void BuildGrass(GameObject* world) {
     // The cut edge lies `kept` of the width in from the outer edge.
     const float outward = side.wall < 0 ? -1.0f : 1.0f;
     const float x = side.wall + outward * (side.kept - 0.5f) * W::kGrassSideWidth;
-    GameObject* piece = WorldSprite(side.name, grass, art::kGrass, {x, W::kGrassY, 0}, W::kOrderGrass);
+    GameObject* piece =
+        WorldSprite(side.name, grass, art::kGrass, {x, W::kGrassY, 0}, W::kOrderGrass);
     piece->localScale({stretch, 1, 1});
     auto* r = piece->GetComponent<engine::SpriteRenderer>();
     r->material = std::make_shared<engine::Material>(kGrassShader);

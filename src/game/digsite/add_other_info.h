@@ -24,8 +24,8 @@ struct NullAddInfo final : IAddOtherInfo {
 // bands and the bottom.
 struct AddNormal final : IAddOtherInfo {
   // Neighbour offsets looked at for a find beside an explosive, in this order.
-  static constexpr std::array<engine::Vec2i, 8> sides{{
-      {-1, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+  static constexpr std::array<engine::Vec2i, 8> sides{
+      {{-1, 0}, {0, -1}, {1, 0}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
   void Add(World& world, const EntityPtr& cell, int x, int y) override;
 };
 

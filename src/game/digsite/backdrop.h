@@ -22,8 +22,8 @@ struct BackGrounds : IComponent {
   // World size of a tile.
   engine::Vec2 size{10.8f, 19.2f};
   // Offsets from the camera whose tiles must exist, in the order they are checked.
-  std::vector<engine::Vec2> simplePoints{{5.2f, 9.6f}, {-5.2f, 9.6f}, {0, -9.6f},
-                                         {5.2f, -9.6f}, {-5.2f, -9.6f}};
+  std::vector<engine::Vec2> simplePoints{
+      {5.2f, 9.6f}, {-5.2f, 9.6f}, {0, -9.6f}, {5.2f, -9.6f}, {-5.2f, -9.6f}};
 
   int Key(int x, int y) const { return y + x * hashBase; }
   // Centre of tile (x, y).

@@ -13,7 +13,7 @@ namespace drelmoor {
 namespace {
 
 constexpr DesktopKeys::Closable kClosables[] = {
-    {"adPanel", "adClose"},         {"cardLimitPopup", "cardLimitClose"},
+    {"adPanel", "adClose"},           {"cardLimitPopup", "cardLimitClose"},
     {"cardBonusPopup", "cardCancel"}, {"rateUsPopup", "rateUsClose"},
     {"settingPanel", "settingClose"}, {"collectPanel", "collectClose"},
 };

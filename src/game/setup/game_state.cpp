@@ -4,9 +4,6 @@
 #include "engine/core/engine.h"
 #include "framework/gobject_ref.h"
 #include "framework/runner.h"
-#include "game/run/finish/over_buttons.h"
-#include "game/run/over_ui.h"
-#include "toolkit/touch/toucher.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
@@ -17,8 +14,11 @@
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
 #include "game/progression/prop_count.h"
+#include "game/run/finish/over_buttons.h"
+#include "game/run/over_ui.h"
 #include "game/setup/offline/offline.h"
 #include "game/setup/progress/lv_data.h"
+#include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
 namespace {

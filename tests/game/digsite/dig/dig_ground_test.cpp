@@ -106,9 +106,8 @@ TEST_F(DigGroundTest, ADigQueuesItsStepsInOrderAndTheLastAllowedDigStillDigs) {
   player->sign = 1;
   Run<DigGround>();
   EXPECT_EQ(count->cur, 15);
-  EXPECT_EQ(Queued(),
-            (std::vector<std::string>{"DigNextGround", "EatItem", "FindWay1", "MovePlayer",
-                                      "GameOver"}));
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"DigNextGround", "EatItem", "FindWay1",
+                                                "MovePlayer", "GameOver"}));
   ASSERT_EQ(player->moveQueue.size(), 1u);
   EXPECT_EQ(player->moveQueue.front().pp, (engine::Vec2i{1, 2}));
   EXPECT_FLOAT_EQ(player->moveQueue.front().time, 0.15f);

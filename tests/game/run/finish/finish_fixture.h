@@ -12,6 +12,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "../../world_driver.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/text.h"
 #include "framework/gobject_ref.h"
 #include "framework/world.h"
-#include "../../world_driver.h"
 #include "game/digsite/player.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"

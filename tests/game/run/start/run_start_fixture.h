@@ -13,6 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "../../world_driver.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -27,7 +28,6 @@
 #include "framework/gobject_ref.h"
 #include "framework/wait.h"
 #include "framework/world.h"
-#include "../../world_driver.h"
 #include "game/digsite/backdrop.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
