@@ -182,4 +182,32 @@ TEST(DesktopKeysE2E, ArrowKeysDigLikeATapOnThatHalfOfTheScreen) {
   }
 }
 
+TEST(DesktopKeysE2E, EscapeClosesTheAdvertOnTopAndOtherwiseDoesNothing) {
+  const std::string dir = e2e::FreshDir("keys_escape");
+  // No auto-dig uses left: the auto-dig button offers a video for a refill.
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_autoLimit": 0})");
+  json script = StartRun();
+  Append(script, json::array({{{"tap", "autoDig"}},
+                              {{"until", {{"active", "adPanel"}}}, {"timeout", 5}},
+                              {{"key", "escape"}},
+                              {{"until", {{"inactive", "adPanel"}}}, {"timeout", 5}},
+                              {{"frames", 2}},
+                              {{"state", dir + "/closed.json"}},
+                              {{"key", "escape"}},
+                              {{"frames", 2}}}));
+  auto r = e2e::Play(
+      dir, script,
+      {"--seed", "1", "--preset", dir + "/preset.json", "--set", "ads.rewardedReady=always"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json closed = ReadJson(dir + "/closed.json");
+  // Closed before its end, the video refills nothing, and the run goes on.
+  EXPECT_EQ(closed["store"]["dr_autoLimit"], 0);
+  EXPECT_EQ(closed["screen"], "digging");
+  EXPECT_EQ(closed["ads"]["rewardedShown"], 1);
+  // With nothing on top, Escape leaves the run as it was.
+  EXPECT_EQ(r.state["screen"], "digging");
+  EXPECT_EQ(r.state["run"]["digs"], closed["run"]["digs"]);
+  EXPECT_EQ(r.state["run"]["autoDig"], false);
+}
+
 }  // namespace
