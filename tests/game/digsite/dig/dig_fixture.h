@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "../../world_test_support.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/media/particle_system.h"
@@ -158,14 +159,7 @@ class DigFixture : public ::testing::Test {
 
   // One engine frame in which the world updates, so destruction requested during the update is
   // carried out at its end.
-  void Frame(float dt = 1.0f / 60) {
-    e.BeginFrame(dt);
-    e.StartAndUpdate();
-    world.Update(dt);
-    e.RunDueContinuations();
-    e.LateUpdate();
-    e.EndFrame();
-  }
+  void Frame(float dt = 1.0f / 60) { testing::FrameWithWorld(e, world, dt); }
 
   engine::Engine e;
   World world;

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../../world_driver.h"
+#include "../../world_test_support.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -36,18 +36,10 @@ class RunEndFixture : public ::testing::Test {
   }
   // Runs frames until `done` holds, for at most `seconds`; tells whether it came to hold.
   bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (float t = 0; t < seconds; t += kTick) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
+    return testing::RunUntil(e, kTick, done, seconds);
   }
   // The types of the queued commands, in queue order.
-  std::vector<const std::type_info*> Queued() const {
-    std::vector<const std::type_info*> out;
-    for (const auto& cmd : world.cmdSystems()) out.push_back(&typeid(*cmd));
-    return out;
-  }
+  std::vector<const std::type_info*> Queued() const { return testing::QueuedTypes(world); }
 
   engine::Engine e;
   World world;
