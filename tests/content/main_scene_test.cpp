@@ -427,7 +427,7 @@ TEST_P(MainSceneLayoutTest, NothingOfTheStartScreenIsCutOffOrOverlaps) {
   Load();
   const std::vector<std::string> parts = {"startBtn",  "propBtn0",   "propBtn1",    "propBtn2",
                                           "mapOpen",   "collectBtn", "settingOpen", "goldPill",
-                                          "meterDial", "drillRig",   "Elevator"};
+                                          "meterDial", "drillRig",   "elevatorCage"};
   std::vector<Rect> rects;
   for (const auto& name : parts) {
     rects.push_back(ScreenRectOf(name));
@@ -436,7 +436,7 @@ TEST_P(MainSceneLayoutTest, NothingOfTheStartScreenIsCutOffOrOverlaps) {
   for (size_t i = 0; i < parts.size(); ++i)
     for (size_t j = i + 1; j < parts.size(); ++j) {
       // The lift stands inside the drill's gantry.
-      if (parts[i] == "drillRig" && parts[j] == "Elevator") continue;
+      if (parts[i] == "drillRig" && parts[j] == "elevatorCage") continue;
       EXPECT_FALSE(Overlap(rects[i], rects[j])) << parts[i] << " overlaps " << parts[j];
     }
 }

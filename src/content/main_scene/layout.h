@@ -35,7 +35,7 @@ inline constexpr float kMargin = 40;
 namespace world {
 inline constexpr Vec3 kCameraStart{0, 3, -10};
 // Top of the grass and the earth.
-inline constexpr float kGroundLine = -0.6f;
+inline constexpr float kGroundLine = 0;
 // Sorting orders: back to front. The ground cells of the dig site (about -60) draw over the
 // backdrop and the topsoil; the sky and the hills draw over the cells above the ground line, so
 // the surface is a straight edge under the grass.
@@ -57,25 +57,29 @@ inline constexpr int kOrderNeedle = 41;
 // The sky (540x800 shown at twice its size) reaches from behind the hills to above the top of
 // the tallest phone screen (world 14.7 at 1080x2340).
 inline constexpr float kSkyScale = 2;
-inline constexpr Vec3 kSky{0, 6.9f, 0};
+inline constexpr Vec3 kSky{0, 7.5f, 0};
 // Hills on the horizon, standing on the ground line.
-inline constexpr Vec3 kView{0, 1.0f, 0};
+inline constexpr Vec3 kView{0, 1.6f, 0};
 // Topsoil under the grass, down past the bottom of the tallest screen (world -8.7).
 inline constexpr float kEarthScale = 2;
-inline constexpr Vec3 kEarth{0, -5.1f, 0};
+inline constexpr Vec3 kEarth{0, -4.5f, 0};
 // Three grass pieces side by side; the middle one covers the top of the shaft.
 inline constexpr float kGrassPieceWidth = 3.6f;  // the grass picture's width
 // The pieces beside the shaft, stretched to reach the screen's edges once they are cut back to
 // the shaft's walls (one cell width either side of the centre line).
 inline constexpr float kGrassSideWidth = 6.0f;
 inline constexpr float kShaftHalfWidth = 2.9f;
-inline constexpr float kGrassY = -0.8f;
+inline constexpr float kGrassY = -0.2f;
 
 // The lift and the miner share one position; the start screen puts both at the origin.
 inline constexpr Vec3 kElevator{0, 0, 0};
+// The cage picture stands on the lift's position (its floor is 0.59 above the picture's bottom
+// edge at full size) and is drawn small enough to pass under the drill bit at rest.
+inline constexpr float kCageScale = 0.74f;
+inline constexpr Vec3 kCage{0, 0.59f * kCageScale, 0};
 inline constexpr Vec3 kMiner{0, 0, 0};
 // The lift's cable, shown during the ride up, hangs from the top of the cage.
-inline constexpr Vec3 kCable{0, 5.9f, 0};
+inline constexpr Vec3 kCable{0, 6.1f, 0};
 
 // The drill: a gantry over the shaft, the pole hanging from its motor, the bit at the pole's
 // lower end. The bit's rest height is the one the drill returns to after digging the shaft.

@@ -33,10 +33,12 @@ constexpr float kMinerDigFrameRate = 14;
 
 // The miner's lift: the cage around the miner and, shown while it rides up the shaft, its cable.
 void BuildElevator(GameObject* world) {
-  GameObject* lift =
-      WorldSprite("Elevator", world, art::kElevator, W::kElevator, W::kOrderElevator);
+  GameObject* lift = GameObject::Create("Elevator", world);
+  lift->localPosition(W::kElevator);
+  // The game shows and hides the first child.
   GameObject* cable = WorldSprite("elevatorCable", lift, art::kCable, W::kCable, W::kOrderElevator);
   cable->SetActive(false);
+  WorldSprite("elevatorCage", lift, art::kElevator, W::kCage, W::kOrderElevator, W::kCageScale);
 }
 
 // The gantry over the shaft and the pole that stretches from its motor down to the bit. The
