@@ -29,6 +29,7 @@ nlohmann::json Rows(const std::array<IntRow, Level::MAX>& rows) {
   return out;
 }
 
+// The object exists and shows.
 bool Shown(const engine::ObjectRef& o) {
   return o.get() && o->activeInHierarchy();
 }
@@ -39,7 +40,7 @@ std::string ScreenName(const Entity& g) {
   auto shown = [&](const char* name) {
     engine::GameObject* o = refs ? refs->Get(name) : nullptr;
     if (!o && engine::Engine::Exists()) o = engine::Engine::Get().FindObject(name);
-    return o && o->activeInHierarchy();
+    return Shown(o);
   };
   if (shown("lvUpScreen")) return "lvup";
   if (shown("mapScreen")) return "map";
