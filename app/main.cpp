@@ -1,4 +1,6 @@
 // Drelmoor: parses the options, opens the backend, loads scene "Main" and runs the frame loop.
+// In the browser the page calls one frame at a time instead of a loop, and the options come from
+// the page's address (see app/web/shell.html).
 
 #include <iostream>
 #include <string>
@@ -6,6 +8,28 @@
 
 #include "content/content.h"
 #include "engine/app/app.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+engine::App* webApp = nullptr;
+
+void WebFrame() {
+  if (webApp->Step()) return;
+  emscripten_cancel_main_loop();
+  const int status = webApp->Finish();
+  std::cout << "drelmoor: stopped with status " << status << std::endl;
+}
+}  // namespace
+
+// The page reads the state dump through this (`Module.ccall('drelmoor_state', 'string')`).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* drelmoor_state() {
+  static std::string text;
+  text = webApp ? webApp->State().dump() : std::string("{}");
+  return text.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,10 +42,21 @@ int main(int argc, char** argv) {
     std::cerr << "drelmoor: " << parsed.error << "\n" << engine::OptionsUsage();
     return 2;
   }
+#ifdef __EMSCRIPTEN__
+  // The app lives for the page's life: the browser drives its frames after main returns.
+  webApp = new engine::App(*parsed.options);
+  if (!webApp->Init(drelmoor::content::Register)) {
+    std::cerr << "drelmoor: " << webApp->error() << "\n";
+    return 1;
+  }
+  emscripten_set_main_loop(WebFrame, 0, false);
+  return 0;
+#else
   engine::App app(*parsed.options);
   if (!app.Init(drelmoor::content::Register)) {
     std::cerr << "drelmoor: " << app.error() << "\n";
     return 1;
   }
   return app.Run();
+#endif
 }

@@ -187,14 +187,22 @@ void App::Frame(double dt) {
 }
 
 int App::Run() {
-  Engine& e = *engine_;
-  int64_t frames = 0;
-  while (!e.quitRequested()) {
-    if (options_.frames && frames >= *options_.frames) break;
-    Frame(backend_->NextFrameTime());
-    ++frames;
-    if (script_ && !script_->error().empty()) break;
+  while (Step()) {
   }
+  return Finish();
+}
+
+bool App::Step() {
+  Engine& e = *engine_;
+  if (e.quitRequested()) return false;
+  if (options_.frames && framesRun_ >= *options_.frames) return false;
+  Frame(backend_->NextFrameTime());
+  ++framesRun_;
+  return !(script_ && !script_->error().empty());
+}
+
+int App::Finish() {
+  Engine& e = *engine_;
   if (!quitNotified_) e.NotifyQuit();
   int status = 0;
   if (script_ && !script_->error().empty()) {
@@ -213,7 +221,8 @@ nlohmann::json App::State() const {
   s["time"] = e.time();
   nlohmann::json store = nlohmann::json::object();
   if (Store* st = engine_->store()) {
-    for (auto& [k, v] : st->values()) {
+    for (auto& [key, v] : st->values()) {
+      const std::string& k = key;  // a lambda may not capture a structured binding everywhere
       std::visit([&](auto&& x) { store[k] = x; }, v);
     }
   }
