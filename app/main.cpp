@@ -29,6 +29,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* drelmoor_state() {
   text = webApp ? webApp->State().dump() : std::string("{}");
   return text.c_str();
 }
+
+// Where a named object would be tapped, for the page's test driver: {"x", "y"} in screen points
+// (origin bottom left) with the logical screen's "width" and "height", or {"error"}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* drelmoor_locate(const char* name) {
+  static std::string text;
+  nlohmann::json j;
+  engine::Vec2 p;
+  std::string why;
+  if (webApp && engine::ScriptRunner::ObjectPoint(name, p, why)) {
+    const engine::Vec2 screen = webApp->engine().screenSize();
+    j = {{"x", p.x}, {"y", p.y}, {"width", screen.x}, {"height", screen.y}};
+  } else {
+    j = {{"error", webApp ? why : std::string("the game has not started")}};
+  }
+  text = j.dump();
+  return text.c_str();
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -64,10 +64,12 @@ class ScriptRunner {
   bool finished() const { return index_ >= steps_.size(); }
   const std::string& error() const { return error_; }
 
+  // Resolves the tap point of a named object in screen points; false (with the reason) when it
+  // cannot be tapped. The browser page's test driver locates objects through it too.
+  static bool ObjectPoint(const std::string& name, Vec2& out, std::string& why);
+
  private:
   bool Fail(const std::string& why);
-  // Resolves the tap point of a named object; false when it cannot be tapped.
-  bool ObjectPoint(const std::string& name, Vec2& out, std::string& why) const;
 
   std::vector<ScriptStep> steps_;
   double dt_;
