@@ -15,11 +15,22 @@
 namespace {
 engine::App* webApp = nullptr;
 
+// A line on the page above the game (app/web/shell.html), and in the console.
+void SayOnPage(const std::string& text) {
+  std::cerr << "drelmoor: " << text << std::endl;
+  EM_ASM({ if (window.drelmoorSay) window.drelmoorSay(UTF8ToString($0)); }, text.c_str());
+}
+
 void WebFrame() {
-  if (webApp->Step()) return;
+  const bool more = webApp->Step();
+  // The benchmark measures the page from navigation to its first drawn frame.
+  EM_ASM({
+    if (window.drelmoorFirstFrame === undefined) window.drelmoorFirstFrame = performance.now();
+  });
+  if (more) return;
   emscripten_cancel_main_loop();
   const int status = webApp->Finish();
-  std::cout << "drelmoor: stopped with status " << status << std::endl;
+  if (status != 0) SayOnPage("the game stopped: see the console for why");
 }
 }  // namespace
 
@@ -60,6 +71,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 #ifdef __EMSCRIPTEN__
+  // A page address with a bad script still opens the game, without the script.
+  if (!parsed.options->script.empty()) {
+    std::string why;
+    if (!engine::LoadScript(parsed.options->script, why)) {
+      SayOnPage("the script was not used: " + why);
+      parsed.options->script.clear();
+    }
+  }
   // The app lives for the page's life: the browser drives its frames after main returns.
   webApp = new engine::App(*parsed.options);
   if (!webApp->Init(drelmoor::content::Register)) {

@@ -32,9 +32,15 @@ function findChromium() {
 // A static server for the build folder on a free loopback port.
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.json': 'application/json' };
+// Scripts the page is given in its address by the bad-input checks.
+const fixtures = { '/fixtures/garbage.json': '[{"tap": ', '/fixtures/bad-step.json': '[{"tap": 5}]' };
 function serve(dir) {
   const server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
+    if (fixtures[path] !== undefined) {
+      res.writeHead(200, { 'Content-Type': 'application/json' }).end(fixtures[path]);
+      return;
+    }
     const file = join(dir, path);
     if (!file.startsWith(normalize(dir)) || !existsSync(file)) {
       res.writeHead(404).end();
@@ -168,6 +174,18 @@ try {
   await page.reload();
   const reloaded = await until(page, 'the game after a reload', (s) => s.game && s.frame > 5, 60);
   check(reloaded.game.gold === booked.game.gold, `a reload keeps the gold (${reloaded.game.gold})`);
+
+  // A bad script in the address is shown on the page, and the game starts without it.
+  for (const bad of ['garbage', 'bad-step']) {
+    await page.goto(url + `&script=/fixtures/${bad}.json`);
+    const s = await until(page, `the game with the ${bad} script`, (st) => st.game && st.frame > 5, 60);
+    const shown = await page.evaluate(() => {
+      const m = document.getElementById('message');
+      return m.style.display !== 'none' ? m.textContent : '';
+    });
+    check(/script/.test(shown) && s.game.gold === booked.game.gold,
+      `a ${bad} script is reported on the page ("${shown}") and the game plays on`);
+  }
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
 } catch (e) {
   check(false, e.message);
