@@ -15,7 +15,6 @@
 #include "content/main_scene/names.h"
 #include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/animator.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/particle_system.h"
@@ -57,7 +56,6 @@ using engine::Rect;
 class MainSceneTest : public ::testing::Test {
  protected:
   explicit MainSceneTest(engine::Vec2 screen = {1080, 1920}) {
-    engine::SetLogQuiet(true);
     // No sound device: the music player only needs its clip.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Reset();

@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -27,7 +26,6 @@ constexpr unsigned kSky = 0x2040a0;
 class MaterialDrawersTest : public ::testing::Test {
  protected:
   MaterialDrawersTest() {
-    SetLogQuiet(true);
     GameObject* cam = GameObject::Create("camera");
     cam->localPosition({0, 0, -10});
     camera_ = cam->AddComponent<Camera>();
