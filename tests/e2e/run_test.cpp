@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,7 @@ TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
   EXPECT_EQ(r.state["run"]["lastGold"], booked);
 
   EXPECT_EQ(r.state["store"]["dr_gold"], 200 + booked);
+  EXPECT_FALSE(r.state["store"].contains("dr_runGold")) << "booked, yet kept for the next start";
   EXPECT_EQ(r.state["game"]["gold"], 200 + booked);
   EXPECT_EQ(r.state["game"]["goldAdd"], 0);
   // The next run waits on the start screen with fresh digs and ordinary finds in its ground.
@@ -145,6 +147,47 @@ TEST(DesktopKeysE2E, SpaceStartsTheRunAsTheStartButtonDoes) {
   // Pressed in the same frame, the power meter gives the same bonus depth.
   EXPECT_EQ(bySpace.state["run"]["holeDepth"], byButton.state["run"]["holeDepth"]);
   EXPECT_EQ(bySpace.state["run"]["cell"], byButton.state["run"]["cell"]);
+}
+
+// A player who closes the game (or whose phone kills it) on the result or the finish screen keeps
+// the run's gold: the next start books the amount the finish panel offered, once, and says so in
+// the log.
+TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
+  auto autoDug = [](const std::string& closeOn) {
+    json script = StartRun();
+    Append(script, json::array({{{"tap", "autoDig"}},
+                                {{"until", {{"active", closeOn}}}, {"timeout", 120}},
+                                {{"frames", 2}}}));
+    return script;
+  };
+  const std::string seen = e2e::FreshDir("run_close_seen");
+  json shown = autoDug("finishPanel");
+  shown.push_back({{"state", seen + "/finish.json"}});
+  ASSERT_EQ(e2e::Play(seen, shown, {"--seed", "1"}).status, 0);
+  const int offered = ReadJson(seen + "/finish.json")["game"]["goldAdd"].get<int>();
+  ASSERT_GT(offered, 0);
+
+  for (const std::string closeOn : {"OverUI", "finishPanel"}) {
+    SCOPED_TRACE(closeOn);
+    const std::string dir = e2e::FreshDir("run_close_" + closeOn);
+    auto closed = e2e::Play(dir, autoDug(closeOn), {"--seed", "1"});
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_EQ(closed.state["store"]["dr_gold"], 200);
+
+    auto next = e2e::Play(dir, json::array({{{"frames", 5}}}), {"--seed", "1"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.state["game"]["gold"], 200 + offered);
+    EXPECT_EQ(next.state["store"]["dr_gold"], 200 + offered);
+    EXPECT_FALSE(next.state["store"].contains("dr_runGold"));
+    std::ifstream log(dir + "/drelmoor.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("booked " + std::to_string(offered) + " gold of the last run"),
+              std::string::npos);
+
+    // Booked once: a third start finds nothing more.
+    auto third = e2e::Play(dir, json::array({{{"frames", 5}}}), {"--seed", "1"});
+    EXPECT_EQ(third.state["game"]["gold"], 200 + offered);
+  }
 }
 
 TEST(DesktopKeysE2E, ArrowKeysDigLikeATapOnThatHalfOfTheScreen) {
