@@ -149,6 +149,30 @@ TEST(DesktopKeysE2E, SpaceStartsTheRunAsTheStartButtonDoes) {
   EXPECT_EQ(bySpace.state["run"]["cell"], byButton.state["run"]["cell"]);
 }
 
+// The continue that opens the next map puts no free-upgrade offer on the map just left (with
+// this seed and nothing affordable, the offer check would have drawn one).
+TEST(RunE2E, OpeningTheNextMapLeavesNoUpgradeOfferOnTheOldOne) {
+  const std::string dir = e2e::FreshDir("run_unlock_offer");
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_curr00": 16, "dr_curr01": 17, "dr_curr02": 30})");
+  json script = StartRun();
+  Append(script, json::array({{{"tap", "autoDig"}},
+                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                              {{"wait", kLanding}},
+                              {{"tap", "overNormal"}},
+                              {{"until", {{"active", "lvUpScreen"}}}, {"timeout", 10}},
+                              {{"wait", kLanding}},
+                              {{"tap", "lvUpContinue"}},
+                              {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
+  auto r = e2e::Play(dir, script, {"--seed", "7", "--preset", dir + "/preset.json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.state["store"]["dr_lv"], 1);
+  for (int map = 0; map < 2; ++map)
+    for (int upgrade = 0; upgrade < 3; ++upgrade) {
+      const std::string key = "dr_used" + std::to_string(map) + std::to_string(upgrade);
+      EXPECT_EQ(r.state["store"].value(key, 0), 0) << key;
+    }
+}
+
 // A player who closes the game (or whose phone kills it) on the result or the finish screen keeps
 // the run's gold: the next start books the amount the finish panel offered, once, and says so in
 // the log.

@@ -25,12 +25,14 @@ void OverButtons::Continue(World& world) {
   // Booked in this frame's command drain, and saved with it at the frame's end.
   world.AddCommand<AddGold>();
   RunEarnings::Forget();
-  world.AddCommand<CheckPropbounsAd>();
   auto level = g ? g->Get<Level>() : nullptr;
   if (level && level->isUp) {
+    // No free-upgrade offer on the continue that opens a map: the upgrade rows and prices are
+    // still those of the map just left, and the offer would land on its emptied row.
     world.AddCommand<ShowLvUpUI>();
     level->isUp = false;
   } else {
+    world.AddCommand<CheckPropbounsAd>();
     world.AddCommand<ReStartGame>();
   }
 }
