@@ -277,4 +277,31 @@ TEST(DesktopKeysE2E, EscapeClosesTheAdvertOnTopAndOtherwiseDoesNothing) {
   EXPECT_EQ(r.state["run"]["autoDig"], false);
 }
 
+// The map screen closes like the other popups: Escape, or its close button, brings back the
+// start screen of the current map, ready to play.
+TEST(DesktopKeysE2E, EscapeOrTheCloseButtonLeavesTheMapScreenForTheStartScreen) {
+  const std::string dir = e2e::FreshDir("keys_map_close");
+  json script = json::array({{{"until", {{"active", "mapScreen"}}}, {"timeout", 5}},
+                             {{"key", "escape"}},
+                             {{"until", {{"active", "StartUI"}}}, {"timeout", 5}},
+                             {{"frames", 2}},
+                             {{"state", dir + "/escaped.json"}},
+                             {{"tap", "mapOpen"}},
+                             {{"until", {{"active", "mapScreen"}}}, {"timeout", 5}},
+                             {{"tap", "mapClose"}},
+                             {{"until", {{"active", "StartUI"}}}, {"timeout", 5}},
+                             {{"frames", 5}},
+                             {{"tap", "startBtn"}},
+                             {{"until", {{"active", "autoDig"}}}, {"timeout", 30}}});
+  auto r = e2e::Play(dir, script, {"--seed", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json escaped = ReadJson(dir + "/escaped.json");
+  EXPECT_EQ(escaped["objects"]["mapScreen"], false);
+  EXPECT_EQ(escaped["screen"], "start");
+  EXPECT_EQ(escaped["game"]["level"], 0);
+  // Closed with its button, and the run starts from the start screen as usual.
+  EXPECT_EQ(r.state["objects"]["mapScreen"], false);
+  EXPECT_EQ(r.state["screen"], "descent");
+}
+
 }  // namespace
