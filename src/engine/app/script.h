@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct ScriptStep {
   enum class Kind {
     Wait,
@@ -70,6 +72,9 @@ class ScriptRunner {
 
  private:
   bool Fail(const std::string& why);
+  // Whether a press at `p` reaches `o`: not clipped away by a view around it, not taken by
+  // another interactive object on top. Says why not in `why`.
+  static bool Pressable(const GameObject* o, Vec2 p, std::string& why);
 
   std::vector<ScriptStep> steps_;
   double dt_;
