@@ -80,8 +80,11 @@ int main(int argc, char** argv) {
     }
   }
   // The app lives for the page's life: the browser drives its frames after main returns.
+  EM_ASM({ performance.mark('drelmoor-main'); });
   webApp = new engine::App(*parsed.options);
-  if (!webApp->Init(drelmoor::content::Register)) {
+  const bool ready = webApp->Init(drelmoor::content::Register);
+  EM_ASM({ performance.mark('drelmoor-init'); });
+  if (!ready) {
     std::cerr << "drelmoor: " << webApp->error() << "\n";
     return 1;
   }

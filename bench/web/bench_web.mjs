@@ -72,10 +72,11 @@ const g = median(game), b = median(bare);
 console.log(`first frame: game ${g.toFixed(0)} ms, bare page ${b.toFixed(0)} ms, ratio ${(g / b).toFixed(2)} (target at most 2)`);
 
 // A digging frame's logic.
-function frameLogic(cmd, args) {
+// `cwd`: the browser build looks for its preloaded assets beside the working folder.
+function frameLogic(cmd, args, cwd) {
   const dir = mkdtempSync(join(tmpdir(), 'drelmoor-frame-logic-'));
   try {
-    const out = execFileSync(cmd, [...args, dir], { encoding: 'utf8' });
+    const out = execFileSync(cmd, [...args, dir], { encoding: 'utf8', cwd });
     return JSON.parse(out.trim().split('\n').pop());
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -85,7 +86,8 @@ const runs = 3;
 const native = [], web = [];
 for (let i = 0; i < runs; i++) {
   native.push(frameLogic(join(nativeDir, 'bench', 'frame_logic'), []).medianUs);
-  web.push(frameLogic('node', ['--no-experimental-fetch', join(webDir, 'bench', 'web', 'frame_logic.js')]).medianUs);
+  const webBench = resolve(webDir, 'bench', 'web');
+  web.push(frameLogic('node', ['--no-experimental-fetch', 'frame_logic.js'], webBench).medianUs);
 }
 const n = median(native), w = median(web);
 console.log(`digging frame logic: browser build ${w.toFixed(0)} us, desktop ${n.toFixed(0)} us, ratio ${(w / n).toFixed(2)} (target at most 1.5)`);
