@@ -26,7 +26,7 @@ class AutoDigButtonTest : public MinerFixture {
 TEST_F(AutoDigButtonTest, APressStartsAutoDigAtTheCostOfAUse) {
   count->cur = 4;
   limit->cur = 2;
-  AutoDigButton::OnPress(*world);
+  AutoDigButton::OnPress(world);
   EXPECT_TRUE(g->Has<AutoDig>());
   EXPECT_FALSE(button->activeSelf());
   EXPECT_FALSE(toucher->Enable);
@@ -34,7 +34,7 @@ TEST_F(AutoDigButtonTest, APressStartsAutoDigAtTheCostOfAUse) {
   EXPECT_EQ(Queued<SaveData>(), 1);
 
   // Pressed again while it runs: nothing more is spent.
-  AutoDigButton::OnPress(*world);
+  AutoDigButton::OnPress(world);
   EXPECT_EQ(limit->cur, 1);
   EXPECT_EQ(Queued<SaveData>(), 1);
 }
@@ -48,7 +48,7 @@ TEST_F(AutoDigButtonTest, APressStartsNothingWhenItCannotRun) {
                         Case{"no use left, no advert to refill them", 4, 0}}) {
     count->cur = c.digsUsed;
     limit->cur = c.usesLeft;
-    AutoDigButton::OnPress(*world);
+    AutoDigButton::OnPress(world);
     EXPECT_FALSE(g->Has<AutoDig>()) << c.name;
     EXPECT_TRUE(button->activeSelf()) << c.name;
     EXPECT_TRUE(toucher->Enable) << c.name;
