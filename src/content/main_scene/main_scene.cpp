@@ -12,12 +12,14 @@
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "framework/gameobject_reference_adapter.h"
 #include "framework/runner.h"
 #include "framework/scene_entity.h"
 #include "game/digsite/backdrop/backdrop_adapters.h"
 #include "game/progression/lv_up_ui.h"
 #include "game/progression/upgrades/prop_txt_ui.h"
+#include "game/run/boss/boss_ui.h"
 #include "game/run/over_distance_ui.h"
 #include "game/run/over_ui.h"
 #include "game/run/start/bg_effect.h"
@@ -234,6 +236,7 @@ GameObject* BuildCanvas() {
   BuildTopBar(canvas);
   BuildRunStartUI(canvas);
   BuildResultScreen(canvas);
+  BuildBossScreen(canvas);
   BuildFadeUI(canvas);
   BuildDiscoverPanel(canvas);
   BuildLevelUpScreen(canvas);
@@ -287,14 +290,27 @@ void BuildRunner() {
   auto* drill = bit->AddComponent<BitUIAdapter>();
   drill->bit = bit;
   drill->stretching = Find("drillPole");
-  // The boss level's gold counter.
-  Global("BossLv", runner)->AddComponent<AnimAddedValueAdapter>();
+  // The boss level: its screens and its gold counter.
+  GameObject* boss = Global("BossLv", runner);
+  auto* bossUI = boss->AddComponent<BossUIAdapter>();
+  bossUI->value = std::make_shared<BossUI>();
+  bossUI->value->parent = Find("bossScreen");
+  bossUI->value->tip = Find("bossTip");
+  bossUI->value->time = Find("bossTime")->GetComponent<engine::Text>();
+  bossUI->value->gold = Find("bossGold")->GetComponent<engine::Text>();
+  bossUI->value->flish = Find("bossFlash");
+  bossUI->value->goldAnim = Find("bossCoins");
+  bossUI->stoneUE = Find("bossStone")->GetComponent<SceneEntity>();
+  bossUI->shakeUE = Find("bossStage")->GetComponent<SceneEntity>();
+  boss->AddComponent<AnimAddedValueAdapter>();
+  BuildBossWatch(runner);
   BuildMusic(runner);
 }
 
 void BuildMainScene() {
   BuildCamera();
   BuildWorld();
+  BuildBossStage(Find("Main Camera"));
   BuildCanvas();
   // Last: the global entities refer to objects of the world and the canvas.
   BuildRunner();

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene_entity.h"
+#include "game/progression/item_gold_ui.h"
 #include "toolkit/sync/sync_adapters.h"
 #include "toolkit/tweens/tween_adapters.h"
 
@@ -43,17 +44,26 @@ GameObject* BuildGoldLabel(GameObject* parent) {
   root->AddComponent<MoveToAdapter>();
   root->AddComponent<ScaleToAdapter>();
   root->AddComponent<ActiveAdapter>();
-  Node("goldUIItem", root, Place::At(L::kLeft, G::kItem))->AddComponent<engine::Image>();
+  auto* picture =
+      Node("goldUIItem", root, Place::At(L::kLeft, G::kItem))->AddComponent<engine::Image>();
   const auto text =
       style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft);
   auto plain = text;
   plain.outline = false;
-  Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain);
-  Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text)->SetActive(false);
+  GameObject* gold = Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain);
+  GameObject* outlined = Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text);
+  outlined->SetActive(false);
   GameObject* extra =
       Picture("goldUIExtra", root, Place::At(L::kTopRight, G::kExtra), art::kBadgeRed);
   Label("goldUIExtraTxt", extra, Place::Fill(), "x2", style::Outlined(style::kTiny));
   extra->SetActive(false);
+  // The game writes the amount and the picture through the label's parts.
+  auto* parts = root->AddComponent<ItemGoldUIAdapter>();
+  parts->value = std::make_shared<ItemGoldUI>();
+  parts->value->gold = gold->GetComponent<engine::Text>();
+  parts->value->gold_outline = outlined->GetComponent<engine::Text>();
+  parts->value->extra = extra;
+  parts->value->image = picture;
   return root;
 }
 

@@ -22,6 +22,7 @@
 #include "game/progression/lv_up_ui_awake.h"
 #include "game/progression/upgrades/start_button_awake.h"
 #include "game/progression/upgrades/sync_prop_ui_system.h"
+#include "game/run/boss/boss_mode_system.h"
 #include "game/run/end/over_line_system.h"
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
@@ -109,7 +110,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"CountDownRemoveSystem", &Update<CountDownRemoveSystem>},
     {"ObjScaleSystem", &Update<ObjScaleSystem>},
     {"CountShakeSystem", &Update<CountShakeSystem>},
-    {"BossModeSystem", nullptr},
+    {"BossModeSystem", &Update<BossModeSystem>},
     {"SyncScaleSystem", &Update<SyncScaleSystem>},
     {"SyncPositionSystem", &Update<SyncPositionSystem>},
     {"SyncGoldSystem", &Update<SyncGoldSystem>},
