@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/gameobject_reference_adapter.h"
@@ -33,6 +34,7 @@
 #include "game/screens/hud/depth_ui.h"
 #include "game/screens/hud/dig_info_ui.h"
 #include "game/screens/hud/energy_ui.h"
+#include "game/screens/settings/setting_ui.h"
 #include "game/screens/skins/charater_ui_adapter.h"
 #include "game/screens/sound/simple_audio.h"
 #include "game/screens/start/map_ui.h"
@@ -73,6 +75,7 @@ void BuildRunStartBindings(GameObject* global);
 void BuildHudBindings(GameObject* global);
 void BuildStartScreenBindings(GameObject* global);
 void BuildResultBindings(GameObject* global);
+void BuildPopupBindings(GameObject* global);
 
 // Global 0: the shared state. Its scene part is the named objects the game looks up, the
 // miner's picture, the level's sky and view, and the grass over the shaft.
@@ -104,6 +107,19 @@ void BuildDefaultGlobal(GameObject* runner) {
   BuildHudBindings(global);
   BuildResultBindings(global);
   BuildStartScreenBindings(global);
+  BuildPopupBindings(global);
+}
+
+// The settings panel, the rate-us prompt and the offline earnings.
+void BuildPopupBindings(GameObject* global) {
+  auto* settings = global->AddComponent<SettingUIAdapter>();
+  settings->value = std::make_shared<SettingUI>();
+  settings->value->parent = Find("settingPanel");
+  settings->value->music = Find("settingMusic")->GetComponent<TL>();
+  settings->value->effect = Find("settingEffect")->GetComponent<TL>();
+  settings->value->vib = Find("settingVib")->GetComponent<TL>();
+  settings->value->open = Find("settingOpen")->GetComponent<engine::Button>();
+  settings->value->closes = {Find("settingClose")->GetComponent<engine::Button>()};
 }
 
 // The upgrade buttons and the map screen.

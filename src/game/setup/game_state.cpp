@@ -18,6 +18,7 @@
 #include "game/run/boss/boss_mode_system.h"
 #include "game/run/finish/over_buttons.h"
 #include "game/run/over_ui.h"
+#include "game/screens/settings/setting_ui.h"
 #include "game/setup/global_name.h"
 #include "game/setup/offline/offline.h"
 #include "game/setup/progress/lv_data.h"
@@ -148,6 +149,12 @@ void WriteGameState(nlohmann::json& state) {
   state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
   if (g) {
     state["boss"] = BossState(*Runner::world, *g);
+    if (auto settings = g->Get<SettingUI>()) {
+      auto on = [](const engine::Ref<TL>& sw) { return sw.get() && sw->isOn(); };
+      state["settings"] = {{"music", on(settings->music)},
+                           {"effect", on(settings->effect)},
+                           {"vib", on(settings->vib)}};
+    }
     state["screen"] = ScreenName(*g);
   }
 }

@@ -17,7 +17,8 @@ namespace drelmoor {
 // `state["props"]`, the upgrades: {"maxCount": [3], "currentCount": [3], "cast": [3],
 // "useCount": [3]},
 // `state["boss"]`, the boss level: {"noCount", "runned", "clickCount", "active" (one is
-// running), "counter" (the gold shown), "secondsLeft"},
+// running), "counter" (the gold shown), "secondsLeft"}, `state["settings"]`, the switches:
+// {"music", "effect", "vib"},
 // and `state["screen"]`, the screen on top: "settings", "rateUs", "offline", "start", "map",
 // "meter", "descent", "digging", "boss" (from the banner to the fade back), "ending", "result",
 // "finish" or "lvup".

@@ -36,6 +36,8 @@
 #include "game/screens/hud/sync_item_alpha_system.h"
 #include "game/screens/hud/sync_loop_value_system.h"
 #include "game/screens/hud/sync_pole_ui_system.h"
+#include "game/screens/settings/setting_awake.h"
+#include "game/screens/sound/sync_volume_system.h"
 #include "game/screens/start/map_awake.h"
 #include "game/screens/start/show_map.h"
 #include "game/setup/bootstrap/game_awake.h"
@@ -83,7 +85,7 @@ constexpr SystemRow kStartupCommands[] = {
     {"StartButtonAwake", &Command<StartButtonAwake>},
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
     {"MapAwake", &Command<MapAwake>},
-    {"SettingAwake", nullptr},
+    {"SettingAwake", &Command<SettingAwake>},
     {"CollectUIAwake", nullptr},
     {"SkinAwake", nullptr},
     {"RateUsAwake", nullptr},
@@ -131,7 +133,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"AddedValueSystem", &Update<AddedValueSystem>},
     {"GenrateGroundSystem", &Update<GenrateGroundSystem>},
     {"SyncAutoDigLimitSystem", &Update<SyncAutoDigLimitSystem>},
-    {"SyncVolumeSystem", nullptr},
+    {"SyncVolumeSystem", &Update<SyncVolumeSystem>},
     {"TouchSystem", &Update<TouchSystem>},
     {"ReuseGroundSystem", &Update<ReuseGroundSystem>},
     {"RemoveRenderdSystem", &Update<RemoveRenderdSystem>},
