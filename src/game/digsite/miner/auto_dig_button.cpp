@@ -7,10 +7,10 @@
 #include "game/digsite/auto_dig_limit.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
+#include "game/ports/ad_components.h"
 #include "game/run/boss/boss_ui.h"
 #include "game/setup/global_name.h"
 #include "game/setup/progress/save_data.h"
-#include "services/ads/ad_components.h"
 #include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
