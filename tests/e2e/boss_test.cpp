@@ -1,5 +1,6 @@
 // The boss level in the game's own scene: the fifth run of a player who has met none meets it,
-// the taps on the stone count, and the counted gold joins the run as one label of kind Boss.
+// the taps on the stone count, the counted gold joins the run as one label of kind Boss, and the
+// next start screen asks for a rating.
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,19 @@ TEST(BossE2E, TheFifthRunMeetsTheBossAndItsGoldJoinsTheRun) {
     for (size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir);
     script.push_back(json::parse(text));
   }
+  // The rest of the run's digs, then the next start screen.
+  for (int i = 0; i < 14; ++i) {
+    script.push_back({{"tap", {i % 2 ? 810 : 270, 960}}});
+    script.push_back({{"wait", 1.0}});
+  }
+  for (const json& step : json::parse(R"([
+      {"until": {"active": "finishPanel"}, "timeout": 60}, {"wait": 1.0},
+      {"tap": "overNormal"},
+      {"until": {"active": "rateUsPopup"}, "timeout": 10}, {"wait": 1.0}])"))
+    script.push_back(step);
+  script.push_back({{"state", dir + "/prompt.json"}});
+  script.push_back({{"tap", "rateUsRate"}});
+  script.push_back({{"frames", 2}});
   auto r = e2e::Play(dir, script, {"--seed", "1", "--preset", dir + "/preset.json"});
   ASSERT_EQ(r.status, 0) << r.err;
 
@@ -64,6 +78,16 @@ TEST(BossE2E, TheFifthRunMeetsTheBossAndItsGoldJoinsTheRun) {
   // The boss level used no digs; digging by touch has resumed.
   EXPECT_EQ(back["run"]["digs"][0], 1);
   EXPECT_EQ(back["screen"], "digging");
+
+  // The first boss level earned the rate-us prompt, which the next start screen shows.
+  const json prompt = ReadJson(dir + "/prompt.json");
+  EXPECT_EQ(prompt["screen"], "rateUs");
+  EXPECT_EQ(prompt["rateUs"]["shown"], true);
+  EXPECT_TRUE(prompt["store"].contains("dr_rateus_boss0"));
+  EXPECT_EQ(prompt["store"]["dr_first_ingame"], 6) << "the run's end counts it";
+  // Rating (no page to open headless) ends the prompts.
+  EXPECT_EQ(r.state["rateUs"]["shown"], false);
+  EXPECT_TRUE(r.state["store"].contains("dr_rateus_success"));
 }
 
 }  // namespace

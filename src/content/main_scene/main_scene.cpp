@@ -34,6 +34,7 @@
 #include "game/screens/hud/depth_ui.h"
 #include "game/screens/hud/dig_info_ui.h"
 #include "game/screens/hud/energy_ui.h"
+#include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/settings/setting_ui.h"
 #include "game/screens/skins/charater_ui_adapter.h"
 #include "game/screens/sound/simple_audio.h"
@@ -120,6 +121,13 @@ void BuildPopupBindings(GameObject* global) {
   settings->value->vib = Find("settingVib")->GetComponent<TL>();
   settings->value->open = Find("settingOpen")->GetComponent<engine::Button>();
   settings->value->closes = {Find("settingClose")->GetComponent<engine::Button>()};
+
+  auto* rate = global->AddComponent<RateUsUIAdapter>();
+  rate->value = std::make_shared<RateUsUI>();
+  rate->value->parent = Find("rateUsPopup");
+  rate->value->rateus = Find("rateUsRate")->GetComponent<engine::Button>();
+  rate->value->close = Find("rateUsClose")->GetComponent<engine::Button>();
+  rate->value->moveable = Find("rateUsPopupPanel")->GetComponent<SceneMoveTo>();
 }
 
 // The upgrade buttons and the map screen.

@@ -18,6 +18,7 @@
 #include "game/run/boss/boss_mode_system.h"
 #include "game/run/finish/over_buttons.h"
 #include "game/run/over_ui.h"
+#include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/settings/setting_ui.h"
 #include "game/setup/global_name.h"
 #include "game/setup/offline/offline.h"
@@ -149,6 +150,8 @@ void WriteGameState(nlohmann::json& state) {
   state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
   if (g) {
     state["boss"] = BossState(*Runner::world, *g);
+    if (auto rate = g->Get<RateUsUI>())
+      state["rateUs"] = {{"canShow", rate->canShow}, {"shown", Shown(rate->parent)}};
     if (auto settings = g->Get<SettingUI>()) {
       auto on = [](const engine::Ref<TL>& sw) { return sw.get() && sw->isOn(); };
       state["settings"] = {{"music", on(settings->music)},

@@ -36,6 +36,7 @@
 #include "game/screens/hud/sync_item_alpha_system.h"
 #include "game/screens/hud/sync_loop_value_system.h"
 #include "game/screens/hud/sync_pole_ui_system.h"
+#include "game/screens/popups/rate_us_awake.h"
 #include "game/screens/settings/setting_awake.h"
 #include "game/screens/sound/sync_volume_system.h"
 #include "game/screens/start/map_awake.h"
@@ -88,7 +89,7 @@ constexpr SystemRow kStartupCommands[] = {
     {"SettingAwake", &Command<SettingAwake>},
     {"CollectUIAwake", nullptr},
     {"SkinAwake", nullptr},
-    {"RateUsAwake", nullptr},
+    {"RateUsAwake", &Command<RateUsAwake>},
     {"StartGame", &Command<StartGame>},
 };
 
