@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "e2e_support.h"
@@ -10,6 +11,11 @@
 namespace {
 
 using nlohmann::json;
+
+json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return json::parse(in, nullptr, false);
+}
 
 json Then(json steps, const json& more) {
   for (const json& s : more) steps.push_back(s);
@@ -33,6 +39,28 @@ TEST(SettingsE2E, MusicSwitchedOffStaysOffAfterARestart) {
   EXPECT_EQ(second.state["settings"]["music"], false);
   EXPECT_EQ(second.state["settings"]["effect"], true);
   EXPECT_EQ(second.state["store"]["dr_musicTL"], 0);
+}
+
+TEST(OfflinePopupE2E, TenMinutesAwayShowThePopupAndItsClaimRaisesTheGoldByItsTotal) {
+  const std::string dir = e2e::FreshDir("offline_popup");
+  json script = Then(e2e::FirstLaunch(), json::parse(R"([
+      {"frames": 5}, {"focus": false}, {"frames": 2}, {"clock": 600}, {"focus": true},
+      {"until": {"active": "offlinePopup"}, "timeout": 5}, {"wait": 0.5}])"));
+  script.push_back({{"state", dir + "/shown.json"}});
+  script.push_back({{"tap", "offlineNormal"}});
+  script.push_back({{"wait", 0.5}});
+  auto r = e2e::Play(dir, script);
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const json shown = ReadJson(dir + "/shown.json");
+  EXPECT_EQ(shown["screen"], "offline");
+  EXPECT_EQ(shown["offlinePopup"]["shown"], true);
+  const int total = shown["offlinePopup"]["total"].get<int>();
+  EXPECT_EQ(total, 13) << "ten minutes at the first offline rate";
+  EXPECT_EQ(r.state["offlinePopup"]["shown"], false);
+  EXPECT_EQ(r.state["game"]["gold"], shown["game"]["gold"].get<int>() + total);
+  EXPECT_EQ(r.state["store"]["dr_gold"], shown["game"]["gold"].get<int>() + total);
+  EXPECT_EQ(r.state["screen"], "start");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "game/screens/hud/depth_ui.h"
 #include "game/screens/hud/dig_info_ui.h"
 #include "game/screens/hud/energy_ui.h"
+#include "game/screens/popups/off_line_tip_ui.h"
 #include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/settings/setting_ui.h"
 #include "game/screens/skins/charater_ui_adapter.h"
@@ -128,6 +129,14 @@ void BuildPopupBindings(GameObject* global) {
   rate->value->rateus = Find("rateUsRate")->GetComponent<engine::Button>();
   rate->value->close = Find("rateUsClose")->GetComponent<engine::Button>();
   rate->value->moveable = Find("rateUsPopupPanel")->GetComponent<SceneMoveTo>();
+
+  auto* offline = global->AddComponent<OffLineTipUIAdapter>();
+  offline->value = std::make_shared<OffLineTipUI>();
+  offline->value->parent = Find("offlinePopup");
+  offline->value->total = Find("offlineTotal")->GetComponent<engine::Text>();
+  offline->value->doubleTxt = Find("offlineDoubleTxt")->GetComponent<engine::Text>();
+  offline->value->normalBtn = Find("offlineNormal")->GetComponent<engine::Button>();
+  offline->value->doubleBtn = Find("offlineDouble")->GetComponent<engine::Button>();
 }
 
 // The upgrade buttons and the map screen.

@@ -18,6 +18,7 @@
 #include "game/run/boss/boss_mode_system.h"
 #include "game/run/finish/over_buttons.h"
 #include "game/run/over_ui.h"
+#include "game/screens/popups/off_line_tip_ui.h"
 #include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/settings/setting_ui.h"
 #include "game/setup/global_name.h"
@@ -150,6 +151,11 @@ void WriteGameState(nlohmann::json& state) {
   state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
   if (g) {
     state["boss"] = BossState(*Runner::world, *g);
+    if (auto popup = g->Get<OffLineTipUI>()) {
+      auto offline = g->Get<Offline>();
+      state["offlinePopup"] = {{"shown", Shown(popup->parent)},
+                               {"total", offline ? offline->total : 0}};
+    }
     if (auto rate = g->Get<RateUsUI>())
       state["rateUs"] = {{"canShow", rate->canShow}, {"shown", Shown(rate->parent)}};
     if (auto settings = g->Get<SettingUI>()) {

@@ -19,7 +19,7 @@ namespace drelmoor {
 // `state["boss"]`, the boss level: {"noCount", "runned", "clickCount", "active" (one is
 // running), "counter" (the gold shown), "secondsLeft"}, `state["settings"]`, the switches:
 // {"music", "effect", "vib"}, `state["rateUs"]`: {"canShow" (a prompt is due at the next start
-// screen), "shown"},
+// screen), "shown"}, `state["offlinePopup"]`: {"shown", "total" (the gold it offers)},
 // and `state["screen"]`, the screen on top: "settings", "rateUs", "offline", "start", "map",
 // "meter", "descent", "digging", "boss" (from the banner to the fade back), "ending", "result",
 // "finish" or "lvup".
