@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../world_test_support.h"
+#include "support/world_driver.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
