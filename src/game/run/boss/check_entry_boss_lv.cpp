@@ -9,8 +9,11 @@
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
 #include "game/run/boss/boss_random.h"
+#include "game/run/boss/boss_ui.h"
 #include "game/run/boss/run_boss_animate.h"
+#include "game/run/fade_ui.h"
 #include "game/screens/popups/rate_us_ui.h"
+#include "game/setup/global_name.h"
 #include "game/setup/tables/map_config.h"
 
 namespace drelmoor {
@@ -33,6 +36,14 @@ void CheckEntryBossLv::Execute() {
   if (!maps || maps->datas.empty()) return;
   const int bottom = maps->GetMap(level ? level->value : 0).max();
   if (bottom - c.x - c.y - 1 < kRowsLeft) return;
+
+  // Without the boss screen or the fade the boss level could not run to its end, and the run
+  // would be left with its touches cleared.
+  EntityPtr bossLv = WorldEx::GetGlobal(*world(), GlobalName::BossLv);
+  if (!bossLv || !bossLv->Has<BossUI>() || !g->Has<FadeUI>()) {
+    engine::LogOnce("boss:missing", "boss level: no boss screen or fade in the scene; none starts");
+    return;
+  }
 
   BossGrounds& boss = g->Need<BossGrounds>();
   const int runs = boss.noCount();

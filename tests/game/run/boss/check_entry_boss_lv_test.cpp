@@ -125,5 +125,16 @@ TEST_F(CheckEntryBossLvTest, NeedsAnEmptyUndugCellAndDigsLeft) {
   EXPECT_EQ(boss->noCount(), 4);
 }
 
+TEST_F(CheckEntryBossLvTest, WithoutTheBossScreenNoneStartsAndDiggingGoesOn) {
+  boss->_noCount = 4;
+  digs->max = 20;
+  StandOnCell(2, 10);
+  bossLv->Remove<BossUI>();
+  Run<CheckEntryBossLv>();
+  EXPECT_FALSE(boss->runned);
+  EXPECT_TRUE(toucher->onStart);
+  EXPECT_TRUE(QueuedTypes(world).empty());
+}
+
 }  // namespace
 }  // namespace drelmoor::testing
