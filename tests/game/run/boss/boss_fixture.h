@@ -5,6 +5,7 @@
 // scene entity with the parts the game writes. The boss level's draws come from `draws`, in
 // order (50, no double, once they run out).
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -54,6 +55,8 @@ class BossFixture : public ::testing::Test {
 
   BossFixture() {
     engine::SetLogQuiet(true);
+    // The taps' sounds play on no device.
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     BossRandom::percent = [this] {
       if (draws.empty()) return 50.0f;
       const float f = draws.front();
