@@ -44,7 +44,8 @@ GameObject* BuildGoldLabel(GameObject* parent) {
   root->AddComponent<MoveToAdapter>();
   root->AddComponent<ScaleToAdapter>();
   root->AddComponent<ActiveAdapter>();
-  auto* picture =
+  auto parts = std::make_shared<ItemGoldUI>();
+  parts->image =
       Node("goldUIItem", root, Place::At(L::kLeft, G::kItem))->AddComponent<engine::Image>();
   const auto text =
       style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft);
@@ -53,17 +54,15 @@ GameObject* BuildGoldLabel(GameObject* parent) {
   GameObject* gold = Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain);
   GameObject* outlined = Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text);
   outlined->SetActive(false);
+  parts->gold = gold->GetComponent<engine::Text>();
+  parts->gold_outline = outlined->GetComponent<engine::Text>();
   GameObject* extra =
       Picture("goldUIExtra", root, Place::At(L::kTopRight, G::kExtra), art::kBadgeRed);
   Label("goldUIExtraTxt", extra, Place::Fill(), "x2", style::Outlined(style::kTiny));
   extra->SetActive(false);
-  // The game writes the amount and the picture through the label's parts.
-  auto* parts = root->AddComponent<ItemGoldUIAdapter>();
-  parts->value = std::make_shared<ItemGoldUI>();
-  parts->value->gold = gold->GetComponent<engine::Text>();
-  parts->value->gold_outline = outlined->GetComponent<engine::Text>();
-  parts->value->extra = extra;
-  parts->value->image = picture;
+  parts->extra = extra;
+  // The game fills the picture and the amounts through these parts.
+  root->AddComponent<ItemGoldUIAdapter>()->value = parts;
   return root;
 }
 

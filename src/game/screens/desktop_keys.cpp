@@ -20,6 +20,7 @@ constexpr DesktopKeys::Closable kClosables[] = {
     {"rateUsPopup", "rateUsClose"},
     {"settingPanel", "settingClose"},
     {"collectPanel", "collectClose"},
+    {"mapScreen", "mapClose"},
 };
 
 engine::GameObject* Shown(std::string_view name) {

@@ -12,6 +12,7 @@
 #include "game/digsite/ground/adjust_ground_depth.h"
 #include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
+#include "game/progression/run_earnings.h"
 #include "game/run/boss/boss_grounds.h"
 #include "game/run/boss/boss_ui.h"
 #include "game/run/end/post_infos.h"
@@ -127,6 +128,8 @@ void GameOver::Execute() {
   // One more finished run, saved at once: it decides when the first boss level comes.
   if (auto boss = g->Get<BossGrounds>()) boss->noCount(boss->noCount() + 1);
   world()->AddCommand<PostInfos>();
+  // From here the run's earnings survive a close or a kill, until the finish screen books them.
+  RunEarnings::Keep(*g);
   toucher.onStart = nullptr;
   g->Need<OverLineUI>().Hide();
 

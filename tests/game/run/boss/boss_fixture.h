@@ -11,9 +11,7 @@
 #include <deque>
 #include <memory>
 
-#include "support/world_driver.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene_entity.h"
@@ -35,6 +33,7 @@
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "support/world_fixture.h"
 #include "toolkit/animators/added_value_system.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/animators/fade_in_system.h"
@@ -49,12 +48,11 @@
 
 namespace drelmoor::testing {
 
-class BossFixture : public ::testing::Test {
+class BossFixture : public WorldFixture {
  protected:
   static constexpr const char* kLabel = "Prefabs/goldUI";
 
   BossFixture() {
-    engine::SetLogQuiet(true);
     // The taps' sounds play on no device.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     BossRandom::percent = [this] {
@@ -81,7 +79,6 @@ class BossFixture : public ::testing::Test {
       return root;
     });
 
-    g = world.GetGlobal(0);
     toucher = g->Add<Toucher>();
     toucher->onStart = [](engine::Vec2) {};
     player = g->Add<Player>();
@@ -151,26 +148,6 @@ class BossFixture : public ::testing::Test {
     return cell;
   }
 
-  // Runs a command now, outside the queue; fails the test when its filters do not hold.
-  template <class T>
-  std::shared_ptr<T> Run() {
-    auto system = std::make_shared<T>();
-    system->world(&world);
-    EXPECT_TRUE(world.SetSystemEntities(*system)) << "filters of the command do not hold";
-    system->Execute();
-    return system;
-  }
-
-  void Frame(float dt = 1.0f / 60) { FrameWithWorld(e, world, dt); }
-  // Frames of `dt` until `done` holds, for at most `seconds`.
-  bool FramesUntil(const std::function<bool()>& done, float seconds, float dt = 1.0f / 60) {
-    for (float t = 0; t < seconds; t += dt) {
-      if (done()) return true;
-      Frame(dt);
-    }
-    return done();
-  }
-
   // The gold of every collected label of `type`.
   std::vector<int> Collected(ItemType type) const {
     std::vector<int> out;
@@ -180,10 +157,8 @@ class BossFixture : public ::testing::Test {
     return out;
   }
 
-  engine::Engine e;
-  World world;
   std::deque<float> draws;
-  EntityPtr g, bossLv, bgm;
+  EntityPtr bossLv, bgm;
   std::shared_ptr<Toucher> toucher;
   std::shared_ptr<Player> player;
   std::shared_ptr<Grounds> grounds;

@@ -22,7 +22,7 @@ class BossLevelTest : public BossFixture {
     AddFrameSystems();
     world.AddUpdate<RemoveRenderdSystem>();
     world.AddUpdate<RemoveEntitySystem>();
-    Run<RunBossLv>();
+    RunNow<RunBossLv>();
   }
   void Tap(engine::Vec2 at = {540, 960}) {
     ASSERT_TRUE(toucher->onStart) << "the boss level takes no taps";
@@ -52,14 +52,14 @@ TEST_F(BossLevelTest, TenTapsOnMapThreeWithOneDoubleMakeOneBossLabelOf341) {
   EXPECT_FLOAT_EQ(counter->value + counter->add, 341);
   EXPECT_FALSE(ui->flish->activeSelf()) << "the flash lasts a moment";
 
-  ASSERT_TRUE(FramesUntil([&] { return Ended(); }, 10));
+  ASSERT_TRUE(RunUntil([&] { return Ended(); }, 10));
   EXPECT_EQ(ui->time->text, "0.00s");
   EXPECT_EQ(ui->gold->text, "$341");
   // Taps after the time is up count nothing.
   if (toucher->onStart) toucher->onStart({540, 960});
   EXPECT_EQ(boss->clickCount, 10);
 
-  ASSERT_TRUE(FramesUntil([&] { return !ui->parent->activeSelf(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return !ui->parent->activeSelf(); }, 5));
   EXPECT_EQ(Collected(ItemType::Boss), std::vector<int>{341});
   EXPECT_FLOAT_EQ(counter->value, 0) << "the counter starts again from nothing";
   EXPECT_FALSE(toucher->onStart) << "taps on the stone stop with the time";
@@ -73,7 +73,7 @@ TEST_F(BossLevelTest, TapLabelsFlyOffAndLeaveTheWorld) {
     Frame();
   }
   EXPECT_GT(world.entityCount(), before);
-  ASSERT_TRUE(FramesUntil([&] { return world.entityCount() == before; }, 3))
+  ASSERT_TRUE(RunUntil([&] { return world.entityCount() == before; }, 3))
       << world.entityCount() - before << " labels left over";
 }
 
@@ -86,8 +86,8 @@ TEST_F(BossLevelTest, AMapPastTheTablesUsesTheLastEntry) {
 
 TEST_F(BossLevelTest, WithoutATapTheEndPaysNothing) {
   Begin(0);
-  ASSERT_TRUE(FramesUntil([&] { return Ended(); }, 8));
-  ASSERT_TRUE(FramesUntil([&] { return !ui->parent->activeSelf(); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return Ended(); }, 8));
+  ASSERT_TRUE(RunUntil([&] { return !ui->parent->activeSelf(); }, 5));
   EXPECT_TRUE(Collected(ItemType::Boss).empty());
   EXPECT_FALSE(ui->goldAnim->activeSelf());
 }

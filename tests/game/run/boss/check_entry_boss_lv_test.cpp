@@ -43,7 +43,7 @@ TEST_P(CheckEntryBossLvTest, StartsTheBossLevelOnlyWhenTheRulesAllow) {
   StandOnCell(2, bottom - 1 - c.rowsLeft - 2);
   draws = {c.draw};
 
-  Run<CheckEntryBossLv>();
+  RunNow<CheckEntryBossLv>();
 
   EXPECT_EQ(boss->runned, c.triggers || c.alreadyRunned);
   EXPECT_EQ(boss->noCount(), c.noCountAfter);
@@ -111,16 +111,16 @@ TEST_F(CheckEntryBossLvTest, NeedsAnEmptyUndugCellAndDigsLeft) {
   digs->max = 20;
   EntityPtr cell = StandOnCell(2, 10);
   cell->Add<Digged>();
-  Run<CheckEntryBossLv>();
+  RunNow<CheckEntryBossLv>();
   cell->Remove<Digged>();
   cell->Add<Item>();
-  Run<CheckEntryBossLv>();
+  RunNow<CheckEntryBossLv>();
   cell->Remove<Item>();
   digs->cur = digs->max;
-  Run<CheckEntryBossLv>();
+  RunNow<CheckEntryBossLv>();
   player->curPos = {3, 10};  // no cell there
   digs->cur = 0;
-  Run<CheckEntryBossLv>();
+  RunNow<CheckEntryBossLv>();
   EXPECT_FALSE(boss->runned);
   EXPECT_EQ(boss->noCount(), 4);
 }
@@ -130,7 +130,7 @@ TEST_F(CheckEntryBossLvTest, WithoutTheBossScreenNoneStartsAndDiggingGoesOn) {
   digs->max = 20;
   StandOnCell(2, 10);
   bossLv->Remove<BossUI>();
-  Run<CheckEntryBossLv>();
+  RunNow<CheckEntryBossLv>();
   EXPECT_FALSE(boss->runned);
   EXPECT_TRUE(toucher->onStart);
   EXPECT_TRUE(QueuedTypes(world).empty());

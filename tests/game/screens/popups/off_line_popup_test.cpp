@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "support/world_driver.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "framework/world.h"
 #include "game/ports/ad_components.h"
 #include "game/progression/log_gold.h"
 #include "game/setup/progress/keys.h"
 #include "game/setup/progress/save_data.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -39,16 +38,14 @@ class VideoAds : public IAdService {
   void subscribe(RewardedCallbacks) override {}
 };
 
-class OffLinePopupTest : public ::testing::Test {
+class OffLinePopupTest : public testing::WorldFixture {
  protected:
   OffLinePopupTest() {
-    engine::SetLogQuiet(true);
-    e.store(std::make_unique<engine::Store>(""));
-    e.store()->SetString(Keys::Time(), "133000000000000000");
+    UseStore();
+    store().SetString(Keys::Time(), "133000000000000000");
     LogGold::service = [this](const std::string& event, const std::string&, int v) {
       logged.push_back(event + " " + std::to_string(v));
     };
-    g = world.GetGlobal(0);
     offline = g->Add<Offline>();
     gold = g->Add<Gold>();
     gold->value = 200;
@@ -70,20 +67,14 @@ class OffLinePopupTest : public ::testing::Test {
 
   void Show(int total) {
     offline->total = total;
-    auto system = std::make_shared<ShowOffLineUI>();
-    system->world(&world);
-    ASSERT_TRUE(world.SetSystemEntities(*system));
-    system->Execute();
+    RunNow<ShowOffLineUI>();
   }
   size_t SavesQueued() const {
     size_t n = 0;
-    for (const std::type_info* t : testing::QueuedTypes(world)) n += *t == typeid(SaveData);
+    for (const std::type_info* t : Queued()) n += *t == typeid(SaveData);
     return n;
   }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Offline> offline;
   std::shared_ptr<Gold> gold;
   std::shared_ptr<Toucher> toucher;
@@ -104,7 +95,7 @@ TEST_F(OffLinePopupTest, OffersTheAmountAndThreeTimesItAndTakingItBooksAndSaves)
   ui->normalBtn->onClick.Invoke();
   EXPECT_EQ(gold->value, 320);
   EXPECT_EQ(offline->total, 0);
-  EXPECT_FALSE(e.store()->HasKey(Keys::Time()));
+  EXPECT_FALSE(store().HasKey(Keys::Time()));
   EXPECT_EQ(logged, std::vector<std::string>{"AddGold 120"});
   EXPECT_EQ(SavesQueued(), 1u);
   EXPECT_FALSE(ui->parent->activeSelf());

@@ -10,22 +10,20 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/ui/button.h"
 #include "framework/world.h"
 #include "game/setup/progress/keys.h"
+#include "support/world_fixture.h"
 #include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
 namespace {
 
-class RateUsTest : public ::testing::Test {
+class RateUsTest : public testing::WorldFixture {
  protected:
   RateUsTest() {
-    engine::SetLogQuiet(true);
-    e.store(std::make_unique<engine::Store>(""));
-    g = world.GetGlobal(0);
+    UseStore();
     toucher = g->Add<Toucher>();
     ui = g->Add<RateUsUI>();
     ui->world = &world;
@@ -39,17 +37,9 @@ class RateUsTest : public ::testing::Test {
   }
   ~RateUsTest() override { RateUsAwake::opener = nullptr; }
 
-  void Awake() {
-    auto system = std::make_shared<RateUsAwake>();
-    system->world(&world);
-    ASSERT_TRUE(world.SetSystemEntities(*system));
-    system->Execute();
-  }
-  bool Has(const std::string& key) { return e.store()->HasKey(key); }
+  void Awake() { RunNow<RateUsAwake>(); }
+  bool Has(const std::string& key) { return store().HasKey(key); }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Toucher> toucher;
   std::shared_ptr<RateUsUI> ui;
 };
@@ -66,7 +56,7 @@ class RateUsLifeTest : public RateUsTest, public ::testing::WithParamInterface<L
 
 TEST_P(RateUsLifeTest, PromptsFollowTheFourKeys) {
   const Life& c = GetParam();
-  if (c.rated) e.store()->SetInt(Keys::RateusSuccess(), 0);
+  if (c.rated) store().SetInt(Keys::RateusSuccess(), 0);
   std::vector<bool> prompts;
   for (const std::string& run : c.runs) {
     for (char call : run) {
@@ -143,7 +133,6 @@ TEST_F(RateUsTest, CloseHidesThePopupAndRecordsNothing) {
 }
 
 TEST(OpenUrlTest, OnlyWebAndStoreAddressesAreOpened) {
-  engine::SetLogQuiet(true);
   EXPECT_EQ(engine::OpenUrl("file:///etc/passwd"), engine::OpenUrlResult::Failed);
   EXPECT_EQ(engine::OpenUrl("https://"), engine::OpenUrlResult::Failed);
   EXPECT_EQ(engine::OpenUrl("https://a.test/x y"), engine::OpenUrlResult::Failed);
