@@ -15,6 +15,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screens/settings/tl.h"
+#include "game/screens/sound/botton_sound.h"
 #include "toolkit/scene/anim_hide.h"
 #include "toolkit/scene/scene_move_to.h"
 #include "toolkit/scene/scene_scale_to.h"
@@ -34,6 +36,7 @@ constexpr float kShowAnim = 0.3f;   // seconds of the card popups' pop-in
 void BuildSwitch(GameObject* panel, const std::string& name, float y) {
   GameObject* sw = Node(name, panel, Place::Centered(G::kSwitch, {G::kSwitchX, y}));
   auto* button = sw->AddComponent<engine::Button>();
+  sw->AddComponent<BottonSound>();
   GameObject* track = Picture(name + "Bg", sw, Place::Fill(), art::kSwitchOn);
   button->targetGraphic = track->GetComponent<engine::Image>();
   const float travel = (G::kSwitch.x - G::kKnob.x) / 2;
@@ -46,6 +49,7 @@ void BuildSwitch(GameObject* panel, const std::string& name, float y) {
   glide->useLocal = true;
   glide->speed = kKnobSpeed;
   glide->curve = curves::Smooth();
+  sw->AddComponent<TL>();
 }
 
 void BuildSettingRow(GameObject* panel, const std::string& name, const char* icon,

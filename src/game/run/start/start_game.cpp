@@ -12,12 +12,14 @@
 #include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
 #include "game/progression/init_prop_values.h"
+#include "game/run/boss/boss_grounds.h"
 #include "game/run/start/bg_effect.h"
 #include "game/run/start/bouble_ui.h"
 #include "game/run/start/electricity_ui.h"
 #include "game/run/start/energy_sequence.h"
 #include "game/run/start/meter_tip.h"
 #include "game/run/start/show_level.h"
+#include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/skins/charater_ui.h"
 #include "game/screens/sound/sound_id.h"
 #include "game/screens/sound/sound_utility.h"
@@ -104,7 +106,8 @@ void StartGame::Execute() {
   w.AddCommand<InitPropValues>();
   w.AddCommand<GenrateGround>();
   w.AddCommand<GenrateBG>();
-  // The boss level joins here: BossGrounds.runned = false (a new run may meet one boss level).
+  // A new run may meet one boss level.
+  if (auto boss = g->Get<BossGrounds>()) boss->runned = false;
   // The card rewards join here: RewardCard.active = true.
 
   if (auto electricity = g->Get<ElectricityUI>()) electricity->active(false);
@@ -116,7 +119,11 @@ void StartGame::Execute() {
   if (EntityPtr hand = WorldEx::GetGlobal(w, GlobalName::WatchHand))
     if (!hand->Has<LoopValue>()) hand->Add<LoopValue>();
   g->Need<Toucher>().Enable = true;
-  // The rate-us prompt joins here: RateUsUI.active = RateUsUI.canShow, then canShow = false.
+  // The rate-us prompt the run before earned shows now.
+  if (auto rate = g->Get<RateUsUI>()) {
+    rate->active(rate->canShow);
+    rate->canShow = false;
+  }
   if (auto miner = g->Get<CharaterUI>()) miner->Stand();
 
   if (auto tip = g->Get<MeterTip>()) {
