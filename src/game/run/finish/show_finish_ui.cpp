@@ -10,6 +10,7 @@
 #include "framework/world.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/player.h"
+#include "game/ports/reward_card.h"
 #include "game/progression/animate_ui.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
@@ -116,7 +117,8 @@ void ShowFinishUI::Execute() {
       return;
     }
   }
-  // The card reward joins here: invoke RewardCard.action when it is set.
+  // The other finish screens may offer a card bonus.
+  if (auto card = g->Get<RewardCard>()) card->Show();
 }
 
 }  // namespace drelmoor
