@@ -10,7 +10,12 @@
 #include "framework/world.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/player.h"
+<<<<<<< HEAD
 #include "game/ports/reward_card.h"
+=======
+#include "game/ports/ad_components.h"
+#include "game/ports/analytic.h"
+>>>>>>> main
 #include "game/progression/animate_ui.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
@@ -22,8 +27,6 @@
 #include "game/setup/global_name.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/over_config.h"
-#include "services/ads/ad_components.h"
-#include "services/analytics/analytic.h"
 
 namespace drelmoor {
 namespace {
