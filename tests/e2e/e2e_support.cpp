@@ -13,7 +13,9 @@ namespace e2e {
 namespace fs = std::filesystem;
 
 std::string FreshDir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("drelmoor_e2e_" + name);
+  // The process id keeps runs of the same test apart (several checkouts share the machine).
+  fs::path p =
+      fs::temp_directory_path() / ("drelmoor_e2e_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();

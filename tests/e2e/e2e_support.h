@@ -13,7 +13,7 @@ struct Run {
   nlohmann::json state;  // the state written at exit (null when none)
 };
 
-// A fresh, empty folder for one test.
+// A fresh, empty folder for one test, of this process alone.
 std::string FreshDir(const std::string& name);
 void WriteFile(const std::string& path, const std::string& text);
 // The steps a player takes on a fresh game's first screen: the map screen opens over the start

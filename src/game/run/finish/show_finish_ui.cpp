@@ -10,12 +10,9 @@
 #include "framework/world.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/player.h"
-<<<<<<< HEAD
-#include "game/ports/reward_card.h"
-=======
 #include "game/ports/ad_components.h"
 #include "game/ports/analytic.h"
->>>>>>> main
+#include "game/ports/reward_card.h"
 #include "game/progression/animate_ui.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
