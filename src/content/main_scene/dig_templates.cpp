@@ -42,6 +42,7 @@ constexpr float kDigGroundLife = 1.0f;
 constexpr float kDigHoleEndLife = 1.4f;
 constexpr float kEatItemLife = 1.1f;
 constexpr float kBlastLife = 1.4f;
+constexpr float kCardCoinsLife = 1.6f;
 
 // A ground cell: the current map's cell picture, shaped every frame through its own material.
 GameObject* BuildGroundCell(GameObject* parent) {
@@ -258,6 +259,16 @@ GameObject* BuildBlastEffect(GameObject* parent) {
   return root;
 }
 
+// A shower of coins flung up from the middle of the screen and falling away.
+GameObject* BuildCardCoinsEffect(GameObject* parent) {
+  GameObject* root = EffectRoot("cardCoinsEffect", parent, kCardCoinsLife);
+  ParticleSystem* coins = AddParticles(root);
+  engine::particle_presets::Coins(*coins, 30);
+  ParticleSystem* sparks = ChildParticles(root, "cardCoinsSparks");
+  engine::particle_presets::Sparkle(*sparks, false, Color::Hex(0xfff2a8));
+  return root;
+}
+
 }  // namespace
 
 void RegisterDigTemplates(engine::Resources& resources) {
@@ -268,6 +279,7 @@ void RegisterDigTemplates(engine::Resources& resources) {
   resources.RegisterTemplate(kDigHoleEndEffect, BuildDigHoleEndEffect);
   resources.RegisterTemplate(kEatItemEffect, BuildEatItemEffect);
   resources.RegisterTemplate(kBlastEffect, BuildBlastEffect);
+  resources.RegisterTemplate(kCardCoinsEffect, BuildCardCoinsEffect);
 }
 
 }  // namespace drelmoor::content

@@ -87,7 +87,8 @@ void BuildCardEntry(GameObject* canvas) {
       PressButton("cardOpen", bar, Place::At(L::kLeft, T::kCard, {L::kMargin, 0}), art::kPill);
   Picture("cardIcon", card, Place::At(L::kLeft, T::kCardIcon, {T::kCoinInset, 0}), art::kIconCard);
   Label("cardGold", card, Place::At(L::kRight, T::kCardText, {-T::kCoinInset, 0}), "",
-        style::Aligned(style::Outlined(style::kBody), engine::TextAnchor::MiddleRight));
+        style::Aligned(style::Outlined(style::kBody), engine::TextAnchor::MiddleRight))
+      ->AddComponent<ShrinkToFit>();
   card->SetActive(false);
 }
 
