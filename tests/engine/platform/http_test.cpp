@@ -4,6 +4,8 @@
 #include "engine/platform/http.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <chrono>
 #include <optional>
@@ -166,6 +168,50 @@ TEST_F(HttpTest, TransportFailuresEndWithAReason) {
     // The whole-request limit holds (with room for a busy machine).
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
   }
+}
+
+// A certificate for 127.0.0.1 that no authority signed.
+struct SelfSigned {
+  SelfSigned() {
+    key = EVP_RSA_gen(2048);
+    cert = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), 0);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509_sign(cert, key, EVP_sha256());
+  }
+  ~SelfSigned() {
+    X509_free(cert);
+    EVP_PKEY_free(key);
+  }
+  EVP_PKEY* key = nullptr;
+  X509* cert = nullptr;
+};
+
+TEST_F(HttpTest, AnHttpsPeerWithAnUntrustedCertificateIsRefused) {
+  SelfSigned id;
+  httplib::SSLServer tls(id.cert, id.key);
+  ASSERT_TRUE(tls.is_valid());
+  bool reached = false;
+  tls.Get("/x", [&](const httplib::Request&, httplib::Response& a) {
+    reached = true;
+    a.set_content("secret", "text/plain");
+  });
+  const int port = tls.bind_to_any_port("127.0.0.1");
+  std::thread serve([&] { tls.listen_after_bind(); });
+  HttpRequest r;
+  r.url = "HTTPS://127.0.0.1:" + std::to_string(port) + "/x";
+  const HttpResponse a = Exchange(r);
+  tls.stop();
+  serve.join();
+  EXPECT_FALSE(a.ok);
+  EXPECT_FALSE(reached);
+  EXPECT_NE(a.error.find("certificate"), std::string::npos) << a.error;
 }
 
 TEST_F(HttpTest, FramesRunWhileRequestsWaitAndQuitCancelsThem) {
