@@ -35,7 +35,7 @@
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/run/start/meter_tip.h"
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/touch/toucher.h"
 

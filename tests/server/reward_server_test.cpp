@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 
 namespace rewards {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/platform/http_helper.h"
 #include "engine/platform/store.h"
 #include "engine/ui/rect_transform.h"
-#include "services/cards/card_state.h"
+#include "services/cards/card_state_dump.h"
 #include "services/cards/card_status.h"
 #include "services/cards/gpc_popups.h"
 

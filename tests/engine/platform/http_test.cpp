@@ -16,7 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/http_helper.h"
 #include "engine/platform/json_read.h"
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 
 namespace engine {
 namespace {

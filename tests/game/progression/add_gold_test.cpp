@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "economy_fixture.h"
+#include "support/economy_fixture.h"
 #include "framework/debug_log.h"
 #include "game/progression/log_gold.h"
 #include "game/setup/progress/keys.h"

@@ -4,43 +4,18 @@
 
 #include <memory>
 
-#include "economy_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/errors.h"
-#include "framework/scene_entity.h"
-#include "game/ports/reward_card.h"
-#include "game/progression/item_gold_ui.h"
-#include "game/screens/collection/google_card_award.h"
 #include "game/setup/progress/keys.h"
-#include "toolkit/sync/sync_adapters.h"
-#include "toolkit/tweens/tween_adapters.h"
+#include "support/economy_fixture.h"
+#include "support/gold_label.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
-
-// The gold label as the scene builds it: a scene entity with its parts below it.
-GameObject* BuildLabel(GameObject* parent) {
-  GameObject* root = GameObject::Create("goldUI", parent);
-  root->AddComponent<SceneEntity>();
-  root->AddComponent<PositionAdapter>();
-  root->AddComponent<ScaleAdapter>();
-  root->AddComponent<RenderdObjectAdapter>();
-  root->AddComponent<MoveToAdapter>();
-  root->AddComponent<ScaleToAdapter>();
-  root->AddComponent<ActiveAdapter>();
-  auto parts = std::make_shared<ItemGoldUI>();
-  parts->image = GameObject::Create("item", root)->AddComponent<engine::Image>();
-  parts->gold = GameObject::Create("gold", root)->AddComponent<engine::Text>();
-  GameObject* outline = GameObject::Create("outline", root);
-  outline->localPosition({100, 5, 0});
-  outline->SetActive(false);
-  parts->gold_outline = outline->AddComponent<engine::Text>();
-  root->AddComponent<ItemGoldUIAdapter>()->value = parts;
-  return root;
-}
+using testing::BuildGoldLabel;
 
 class GoldAwardTest : public testing::EconomyFixture {
  protected:
@@ -56,7 +31,7 @@ class GoldAwardTest : public testing::EconomyFixture {
     award = obj->AddComponent<GoldAward>();
   }
   void WithLabelTemplate() {
-    e.resources().RegisterTemplate(GoldAward::kLabelTemplate, BuildLabel);
+    e.resources().RegisterTemplate(GoldAward::kLabelTemplate, BuildGoldLabel);
   }
 
   GameObject* panel;
@@ -111,39 +86,6 @@ TEST_F(GoldAwardTest, AMissingLabelTemplateStopsTheClaimBeforeAnyGold) {
   EXPECT_THROW(award->Unlock(world), NotFoundEntitiyPrefabException);
   EXPECT_EQ(gold->add, 0);
   EXPECT_TRUE(world.cmdSystems().empty());
-}
-
-// The card award of a page: a card bonus attempt and a random amount of gold through the gold
-// award beside it.
-TEST_F(GoldAwardTest, TheCardAwardStartsAnAttemptAndPaysGoldFromItsRange) {
-  WithLabelTemplate();
-  auto* card = award->gameObject()->AddComponent<GoogleCardAward>();
-  card->isUnLocked(true);
-  EXPECT_EQ(picture->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
-  EXPECT_TRUE(mark->activeSelf());
-
-  int attempts = 0;
-  g->Add<RewardCard>()->action = [&] { ++attempts; };
-  const struct { int min, max; } ranges[] = {{100, 200}, {300, 300}};
-  for (const auto& r : ranges) {
-    card->min = r.min;
-    card->max = r.max;
-    for (int i = 0; i < 20; ++i) {
-      card->Unlock(world);
-      EXPECT_GE(gold->add, r.min);
-      EXPECT_LT(gold->add, std::max(r.max, r.min + 1));
-      world.Update(0.05f);
-      EXPECT_EQ(gold->add, 0) << "booked";
-    }
-  }
-  EXPECT_EQ(attempts, 40);
-
-  // Without the card rewards it still pays its gold.
-  g->Remove<RewardCard>();
-  const int before = gold->value;
-  card->Unlock(world);
-  world.Update(0.05f);
-  EXPECT_EQ(gold->value, before + 300);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "economy_fixture.h"
+#include "support/economy_fixture.h"
 #include "engine/render/sprite.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/player.h"

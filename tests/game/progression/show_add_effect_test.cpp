@@ -2,7 +2,7 @@
 
 #include "game/progression/show_add_effect.h"
 
-#include "economy_fixture.h"
+#include "support/economy_fixture.h"
 #include "engine/render/camera.h"
 #include "framework/scene_entity.h"
 #include "toolkit/sync/sync_adapters.h"

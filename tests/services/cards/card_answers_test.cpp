@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "cards_fixture.h"
-#include "loopback_server.h"
+#include "support/loopback_server.h"
 #include "services/cards/card_status.h"
 
 namespace drelmoor {

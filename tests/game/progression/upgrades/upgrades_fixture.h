@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "../economy_fixture.h"
+#include "support/economy_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"

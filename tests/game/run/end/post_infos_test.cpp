@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "analytics_fixture.h"
 #include "engine/core/engine.h"
 #include "framework/world.h"
+#include "support/analytics_fixture.h"
 
 namespace drelmoor {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/cards/card_state.h"
+#include "services/cards/card_state_dump.h"
 
 #include "engine/app/app.h"
 #include "engine/core/engine.h"

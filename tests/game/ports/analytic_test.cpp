@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "analytics_fixture.h"
+#include "support/analytics_fixture.h"
 
 namespace drelmoor {
 namespace {
