@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "cards_fixture.h"
-#include "support/loopback_server.h"
 #include "services/cards/card_status.h"
+#include "support/loopback_server.h"
 
 namespace drelmoor {
 namespace {
