@@ -146,7 +146,7 @@ void BM_DiggingFrame(benchmark::State& state) {
   }
   state.counters["median_us"] = Percentile(wall, 0.5);
   state.counters["max_us"] = Percentile(wall, 1.0);
-  state.counters["inFlightAtEnd"] = static_cast<double>(site->engine().http().inFlight());
+  state.counters["pendingAtEnd"] = static_cast<double>(site->engine().http().pending());
   site.reset();
 }
 BENCHMARK(BM_DiggingFrame)

@@ -90,7 +90,7 @@ class CurlHttpClient final : public HttpClient {
     {
       std::lock_guard lock(mutex_);
       if (!stopping_) {
-        ++inFlight_;
+        ++pending_;
         incoming_.push_back(std::move(t));
         curl_multi_wakeup(multi_);
         return;
@@ -100,7 +100,7 @@ class CurlHttpClient final : public HttpClient {
     Deliver(std::move(t));
   }
 
-  size_t inFlight() const override { return inFlight_.load(); }
+  size_t pending() const override { return pending_.load(); }
 
   void Shutdown() override {
     {
@@ -113,7 +113,7 @@ class CurlHttpClient final : public HttpClient {
     alive_->store(false);
     curl_multi_wakeup(multi_);
     if (worker_.joinable()) worker_.join();
-    inFlight_ = 0;
+    pending_ = 0;
   }
 
  private:
@@ -231,7 +231,7 @@ class CurlHttpClient final : public HttpClient {
   void Deliver(std::unique_ptr<Transfer> t) {
     std::shared_ptr<Transfer> shared(std::move(t));
     std::weak_ptr<std::atomic<bool>> alive = alive_;
-    std::atomic<size_t>* counter = &inFlight_;
+    std::atomic<size_t>* counter = &pending_;
     post_([shared, alive, counter] {
       auto a = alive.lock();
       if (!a || !a->load()) return;
@@ -248,7 +248,7 @@ class CurlHttpClient final : public HttpClient {
   std::mutex mutex_;
   bool stopping_ = false;
   std::vector<std::unique_ptr<Transfer>> incoming_;
-  std::atomic<size_t> inFlight_{0};
+  std::atomic<size_t> pending_{0};
 };
 
 }  // namespace

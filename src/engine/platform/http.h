@@ -52,7 +52,7 @@ class HttpClient {
   // Starts `request`; `done` runs later on the frame thread (never inside Send).
   virtual void Send(HttpRequest request, HttpCallback done) = 0;
   // Requests started and not yet answered on the frame thread.
-  virtual size_t inFlight() const = 0;
+  virtual size_t pending() const = 0;
   // Cancels what is running and drops the callbacks not yet run; later requests fail at once.
   // Returns within a short grace whatever the peers do.
   virtual void Shutdown() = 0;

@@ -22,7 +22,7 @@ void WriteCardState(nlohmann::json& state) {
                     {"bonusShown", bonus && bonus->gameObject()->activeInHierarchy()},
                     {"offer", bonus ? bonus->currGold : 0.0f},
                     {"limitShown", limit && limit->gameObject()->activeInHierarchy()},
-                    {"requestsInFlight", engine::Engine::Get().http().inFlight()}};
+                    {"requestsInFlight", engine::Engine::Get().http().pending()}};
 }
 
 void RegisterCardState() {

@@ -231,14 +231,14 @@ TEST_F(HttpTest, FramesRunWhileRequestsWaitAndQuitCancelsThem) {
     r.url = peer.url("/slow");
     engine_.http().Send(r, [&](const HttpResponse&) { ++answers; });
   }
-  EXPECT_EQ(engine_.http().inFlight(), 10u);
+  EXPECT_EQ(engine_.http().pending(), 10u);
   for (int i = 0; i < 5; ++i) engine_.Step(1 / 60.0f);
   EXPECT_EQ(answers, 0);
 
   const auto start = Clock::now();
   engine_.NotifyQuit();
   EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(900));
-  EXPECT_EQ(engine_.http().inFlight(), 0u);
+  EXPECT_EQ(engine_.http().pending(), 0u);
   // Later requests fail at once, and nothing answered after the quit reaches the game.
   bool refused = false;
   engine_.http().Send(HttpRequest{}, [&](const HttpResponse&) { refused = true; });

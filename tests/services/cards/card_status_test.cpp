@@ -82,11 +82,11 @@ TEST_F(CardsTest, BadAnswersFromARealPeerOfferNothing) {
     bonus_->gameObject()->SetActive(true);
     bonus_->Open();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (e_.http().inFlight() > 0 && std::chrono::steady_clock::now() < end) {
+    while (e_.http().pending() > 0 && std::chrono::steady_clock::now() < end) {
       Frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(e_.http().inFlight(), 0u);
+    EXPECT_EQ(e_.http().pending(), 0u);
     EXPECT_FALSE(bonusShown());
     EXPECT_FALSE(limitShown());
     EXPECT_EQ(LogLines("GPCBonus") - before, 1);

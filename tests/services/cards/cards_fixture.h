@@ -37,7 +37,7 @@ class HeldHttp : public engine::HttpClient {
   void Send(engine::HttpRequest r, engine::HttpCallback done) override {
     held.push_back({std::move(r), std::move(done)});
   }
-  size_t inFlight() const override { return held.size(); }
+  size_t pending() const override { return held.size(); }
   void Shutdown() override { held.clear(); }
 
   // Answers request `i` (in sending order among those still held) with `body`.
