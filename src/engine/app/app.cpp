@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,10 +14,20 @@
 #include "engine/platform/store.h"
 
 namespace engine {
+namespace fs = std::filesystem;
 namespace {
 std::vector<App::StateProvider>& Providers() {
   static std::vector<App::StateProvider> list;
   return list;
+}
+
+void SetValue(Store& store, const std::string& key, const Store::Value& value) {
+  if (auto* i = std::get_if<int>(&value))
+    store.SetInt(key, *i);
+  else if (auto* f = std::get_if<float>(&value))
+    store.SetFloat(key, *f);
+  else
+    store.SetString(key, std::get<std::string>(value));
 }
 
 std::string DefaultDataDir() {
@@ -37,10 +50,20 @@ App::~App() {
   backend_.reset();
   IMG_Quit();
   SDL_Quit();
+  if (!replayDataDir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(replayDataDir_, ec);
+  }
 }
 
 bool App::Init(const std::function<void(Engine&)>& registerContent) {
-  if (options_.headless) {
+  if (!options_.replay.empty()) {
+    replay_ = LoadReplay(options_.replay, error_);
+    if (!replay_) return false;
+  }
+  // A playback shows nothing unless it is watched.
+  const bool headless = options_.headless || (replay_ && !options_.watch);
+  if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
@@ -52,26 +75,47 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   // Sprites are drawn at many sizes; linear filtering keeps their outlines smooth.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-  dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  if (!std::filesystem::is_directory(dataDir_, ec)) {
+  if (options_.dataDir.empty() && replay_) {
+    // A playback leaves a player's own folder alone: it gets a fresh one of its own.
+    std::string tmpl = (fs::temp_directory_path(ec) / "drelmoor-replay-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      error_ = "cannot make a folder for the playback";
+      return false;
+    }
+    replayDataDir_ = tmpl;
+  }
+  dataDir_ = !replayDataDir_.empty()    ? replayDataDir_
+             : options_.dataDir.empty() ? DefaultDataDir()
+                                        : options_.dataDir;
+  fs::create_directories(dataDir_, ec);
+  if (!fs::is_directory(dataDir_, ec)) {
     error_ = "cannot use the data folder " + dataDir_;
     return false;
   }
-  SetLogFile((std::filesystem::path(dataDir_) / "drelmoor.log").string());
+  SetLogFile((fs::path(dataDir_) / "drelmoor.log").string());
 
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;
   e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
   if (const char* dir = std::getenv("DRELMOOR_ASSETS")) e.resources().assetsRoot(dir);
   e.settings().MergeFile(e.resources().assetsRoot() + "/settings.json");
-  e.settings().MergeFile((std::filesystem::path(dataDir_) / "settings.json").string());
-  for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
-  if (options_.seed) e.random().InitState(*options_.seed);
+  const nlohmann::json defaults = e.settings().values();
 
-  e.store(std::make_unique<Store>((std::filesystem::path(dataDir_) / "progress.db").string()));
-  if (!options_.preset.empty() && !WritePreset(options_.preset)) return false;
+  nlohmann::json preset;  // the preset's keys as written, for the recording
+  if (replay_) {
+    if (!StartReplay()) return false;
+  } else {
+    e.settings().MergeFile((fs::path(dataDir_) / "settings.json").string());
+    for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
+    if (options_.seed) e.random().InitState(*options_.seed);
+    // Headless, the calendar runs with the frames from the moment the game starts.
+    const double now = DeviceClock::SystemNow();
+    if (headless) e.deviceClock().StartVirtual(now);
+    e.deviceClock().utcOffset(DeviceClock::SystemUtcOffset(now));
+    e.store(std::make_unique<Store>((fs::path(dataDir_) / "progress.db").string()));
+    if (!options_.preset.empty() && !WritePreset(options_.preset, preset)) return false;
+  }
 
   if (!options_.script.empty()) {
     auto steps = LoadScript(options_.script, error_);
@@ -82,7 +126,20 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   }
 
   if (!backend_) {
-    if (options_.headless) {
+    if (replay_) {
+      std::unique_ptr<SdlBackend> window;
+      if (options_.watch) {
+        const Vec2 s = replay_->header.screen;
+        window = SdlBackend::Open({std::max(16, int(s.x / 2)), std::max(16, int(s.y / 2))});
+        if (!window) {
+          error_ = "cannot open a window to watch the playback";
+          return false;
+        }
+      }
+      auto b = std::make_unique<ReplayBackend>(*replay_, std::move(window));
+      replayBackend_ = b.get();
+      backend_ = std::move(b);
+    } else if (headless) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
       backend_ = std::make_unique<HeadlessBackend>(
           Vec2{Engine::kLogicalWidth, LogicalHeightFor(size.x, size.y)}, options_.dt);
@@ -96,15 +153,85 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   }
   e.screenSize(backend_->logicalSize());
 
+  StartRecording(defaults, preset);
+  if (!error_.empty()) return false;
+
   registerContent(e);
-  if (!e.LoadSceneNow(options_.scene)) {
-    error_ = "no scene named \"" + options_.scene + "\"";
+  const std::string scene = replay_ ? replay_->header.scene : options_.scene;
+  if (!e.LoadSceneNow(scene)) {
+    error_ = "no scene named \"" + scene + "\"";
     return false;
   }
   return true;
 }
 
-bool App::WritePreset(const std::string& file) {
+bool App::StartReplay() {
+  Engine& e = *engine_;
+  const ReplayHeader& h = replay_->header;
+  for (auto& [k, v] : h.settings.items()) e.settings().SetJson(k, v);
+  e.random().InitState(h.seed);
+  e.deviceClock().StartVirtual(h.clock);
+  e.deviceClock().utcOffset(h.utcOffset);
+  // The playback's store is a file of its own, holding exactly the recorded keys.
+  const fs::path db = fs::path(dataDir_) / "replay-progress.db";
+  std::error_code ec;
+  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(db.string() + suffix, ec);
+  e.store(std::make_unique<Store>(db.string()));
+  Store& store = *e.store();
+  store.DeleteAll();
+  for (auto& [key, v] : h.store.items()) {
+    Store::Value value;
+    ReadStoreValue(v, value);  // checked when the recording was read
+    SetValue(store, key, value);
+  }
+  store.Commit();
+  return true;
+}
+
+void App::StartRecording(const nlohmann::json& defaults, const nlohmann::json& preset) {
+  Engine& e = *engine_;
+  ReplayRecorder recorder;
+  if (!options_.record.empty() && !recorder.Add(options_.record, error_)) return;
+  const int keep = e.settings().GetInt("replays.keep", 3);
+  if (!replay_ && keep > 0) {
+    // Every session is kept for a while, so a player can attach it to a bug report.
+    const std::string file = NextSessionFile((fs::path(dataDir_) / "replays").string(), keep,
+                                             DeviceClock::SystemNow());
+    std::string why;
+    if (recorder.Add(file, why))
+      sessionFile_ = file;
+    else
+      Log(why);
+  }
+  if (recorder.empty()) return;
+
+  ReplayHeader h;
+  if (replay_) {
+    h = replay_->header;
+  } else {
+    h.seed = options_.seed.value_or(Random::kDefaultSeed);
+    h.dt = options_.dt;
+    h.screen = e.screenSize();
+    h.scene = options_.scene;
+    h.window = !options_.headless;
+    h.clock = e.deviceClock().UtcSeconds();
+    h.utcOffset = e.deviceClock().utcOffset().value_or(0);
+    for (auto& [k, v] : e.settings().values().items())
+      if (!defaults.contains(k) || defaults[k] != v) h.settings[k] = v;
+    h.preset = preset;
+    for (auto& [k, v] : e.store()->values()) std::visit([&](auto&& x) { h.store[k] = x; }, v);
+  }
+  h.format = kReplayFormat;
+  h.game = gameVersion_;
+  recorder.Header(h);
+  recordedHeader_ = h;
+  recordedSize_ = e.screenSize();
+  e.deviceClock().TakeMoves();
+  e.input().journal(&journal_);
+  recorder_.emplace(std::move(recorder));
+}
+
+bool App::WritePreset(const std::string& file, nlohmann::json& keys) {
   std::ifstream in(file);
   if (!in) {
     error_ = "cannot read preset " + file;
@@ -117,23 +244,17 @@ bool App::WritePreset(const std::string& file) {
   }
   Store& store = *engine_->store();
   for (auto& [key, v] : j.items()) {
-    if (v.is_number_integer()) {
-      const auto n = v.get<int64_t>();
-      if (n < INT32_MIN || n > INT32_MAX) {
-        error_ = "preset " + file + ": \"" + key + "\" does not fit a 32-bit int";
-        return false;
-      }
-      store.SetInt(key, int(n));
-    } else if (v.is_number_float()) {
-      store.SetFloat(key, v.get<float>());
-    } else if (v.is_string()) {
-      store.SetString(key, v.get<std::string>());
-    } else {
-      error_ = "preset " + file + ": \"" + key + "\" must be a number or a string";
+    Store::Value value;
+    if (!ReadStoreValue(v, value)) {
+      error_ = "preset " + file + ": \"" + key +
+               (v.is_number_integer() ? "\" does not fit a 32-bit int"
+                                      : "\" must be a number or a string");
       return false;
     }
+    SetValue(store, key, value);
   }
   store.Commit();
+  keys = j;
   return true;
 }
 
@@ -148,6 +269,7 @@ void App::Frame(double dt) {
   if (script_ && !script_->BeforeFrame(input, lifecycle)) e.Quit();
   backend_->PollEvents(input, lifecycle);
   e.screenSize(backend_->logicalSize());
+  if (recorder_) RecordFrame(dt, lifecycle);
 
   // 2. Lifecycle notifications to behaviours.
   for (Lifecycle l : lifecycle) {
@@ -186,11 +308,53 @@ void App::Frame(double dt) {
   e.EndFrame();
 }
 
+void App::RecordFrame(double dt, const std::vector<Lifecycle>& lifecycle) {
+  Engine& e = *engine_;
+  ReplayFrame f;
+  f.frame = e.frameCount();
+  f.dt = dt;
+  for (const InputEvent& in : journal_) {
+    ReplayEvent ev;
+    ev.input = in;
+    f.events.push_back(ev);
+  }
+  journal_.clear();
+  for (Lifecycle l : lifecycle) {
+    ReplayEvent ev;
+    ev.kind = ReplayEvent::Kind::Lifecycle;
+    ev.lifecycle = l;
+    f.events.push_back(ev);
+  }
+  if (const double moved = e.deviceClock().TakeMoves(); moved != 0) {
+    ReplayEvent ev;
+    ev.kind = ReplayEvent::Kind::Clock;
+    ev.seconds = moved;
+    f.events.push_back(ev);
+  }
+  if (e.screenSize() != recordedSize_) {
+    recordedSize_ = e.screenSize();
+    ReplayEvent ev;
+    ev.kind = ReplayEvent::Kind::Size;
+    ev.size = recordedSize_;
+    f.events.push_back(ev);
+  }
+  recorder_->Frame(f);
+}
+
 int App::Run() {
   Engine& e = *engine_;
+  // A playback runs the frames its session ran, unless told to stop sooner.
+  std::optional<int64_t> limit = options_.frames;
+  if (replay_) {
+    const int64_t recorded = replay_->end ? int64_t(replay_->end->frames)
+                             : replay_->frames.empty() ? 0
+                                                       : int64_t(replay_->frames.back().frame);
+    if (!limit || *limit > recorded) limit = recorded;
+  }
   int64_t frames = 0;
   while (!e.quitRequested()) {
-    if (options_.frames && frames >= *options_.frames) break;
+    if (limit && frames >= *limit) break;
+    if (replayBackend_ && replayBackend_->closed()) break;
     Frame(backend_->NextFrameTime());
     ++frames;
     if (script_ && !script_->error().empty()) break;
@@ -201,9 +365,47 @@ int App::Run() {
     std::cerr << "drelmoor: " << script_->error() << "\n";
     status = 1;
   }
+  if (const int replayStatus = FinishReplay(); replayStatus != 0) status = replayStatus;
   if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) status = 1;
   if (!options_.state.empty() && !WriteState(options_.state)) status = 1;
   return status;
+}
+
+int App::FinishReplay() {
+  if (!recorder_ && !replay_) return 0;
+  Engine& e = *engine_;
+  const ReplayDigest got = DigestState(State(), e.frameCount());
+  if (recorder_) {
+    recorder_->End(got);
+    e.input().journal(nullptr);
+  }
+  if (!replay_) return 0;
+  const std::string& file = options_.replay;
+  const Replay& r = *replay_;
+  const uint64_t recorded = r.end ? r.end->frames : (r.frames.empty() ? 0 : r.frames.back().frame);
+  if (e.frameCount() < recorded) {
+    std::cerr << "drelmoor: " << file << ": stopped at frame " << e.frameCount()
+              << " of the recording's " << recorded << "; the end state was not checked\n";
+    return 0;
+  }
+  if (!r.end) {
+    std::cerr << "drelmoor: " << file << ":" << r.lines
+              << ": the recording stops without its end line (its session did not end); played "
+              << recorded << " frames with nothing to check them against\n";
+    return kReplayUnchecked;
+  }
+  if (got.digest == r.end->digest) return 0;
+  const std::vector<std::string> fields = DifferingFields(*r.end, got);
+  std::cerr << "drelmoor: " << file << ": the end state differs from the recording's";
+  if (!fields.empty()) {
+    std::cerr << " at \"" << fields.front() << "\"";
+    if (fields.size() > 1) std::cerr << " (and " << fields.size() - 1 << " more fields)";
+  }
+  std::cerr << "; recorded by game " << r.header.game << ", played by game " << gameVersion_;
+  if (r.header.game != gameVersion_)
+    std::cerr << " (a recording from another version: rebless it if the change was meant)";
+  std::cerr << "\n";
+  return kReplayDiffers;
 }
 
 nlohmann::json App::State() const {
