@@ -19,7 +19,7 @@
 #include "engine/app/app.h"
 #include "framework/runner.h"
 #include "services/ads/ad_services.h"
-#include "services/analytics/analytics_service.h"
+#include "game/ports/analytics_service.h"
 
 namespace {
 namespace fs = std::filesystem;
