@@ -1,6 +1,7 @@
 #include "e2e_support.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,9 @@ namespace e2e {
 namespace fs = std::filesystem;
 
 std::string FreshDir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("drelmoor_e2e_" + name);
+  // The process id keeps test runs of several checkouts on one machine out of each other's way.
+  fs::path p =
+      fs::temp_directory_path() / ("drelmoor_e2e_" + std::to_string(getpid()) + "_" + name);
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();

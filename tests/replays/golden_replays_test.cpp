@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,8 @@ std::string File(const std::string& name) {
 }
 
 std::string Scratch(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("drelmoor_golden_" + name);
+  fs::path p =
+      fs::temp_directory_path() / ("drelmoor_golden_" + std::to_string(getpid()) + "_" + name);
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();
