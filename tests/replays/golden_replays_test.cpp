@@ -19,8 +19,8 @@
 #include "drelmoor_version.h"
 #include "engine/app/app.h"
 #include "framework/runner.h"
-#include "services/ads/ad_services.h"
 #include "game/ports/analytics_service.h"
+#include "services/ads/ad_services.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -75,9 +75,9 @@ class App {
   bool quitNotified_ = false;
 
   std::string gameVersion_ = "unknown";
-  std::optional<Replay> replay_;           // the recording being played back
+  std::optional<Replay> replay_;            // the recording being played back
   ReplayBackend* replayBackend_ = nullptr;  // the backend playing it
-  std::string replayDataDir_;              // a playback's own folder, removed at exit
+  std::string replayDataDir_;               // a playback's own folder, removed at exit
   std::optional<ReplayRecorder> recorder_;
   ReplayHeader recordedHeader_;
   std::vector<InputEvent> journal_;  // this frame's input, while recording

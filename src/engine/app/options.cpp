@@ -99,11 +99,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   if (o.watch && o.replay.empty()) return r.error = "--watch needs --replay FILE", r;
   if (!o.replay.empty()) {
     // A playback starts from what the recording says, and takes no other input.
-    const std::pair<bool, const char*> fromRecording[] = {
-        {o.seed.has_value(), "--seed"}, {!o.preset.empty(), "--preset"},
-        {!o.sets.empty(), "--set"},     {o.size.has_value(), "--size"},
-        {!o.script.empty(), "--script"}, {sceneGiven, "--scene"},
-        {dtGiven, "--dt"}};
+    const std::pair<bool, const char*> fromRecording[] = {{o.seed.has_value(), "--seed"},
+                                                          {!o.preset.empty(), "--preset"},
+                                                          {!o.sets.empty(), "--set"},
+                                                          {o.size.has_value(), "--size"},
+                                                          {!o.script.empty(), "--script"},
+                                                          {sceneGiven, "--scene"},
+                                                          {dtGiven, "--dt"}};
     for (auto& [given, name] : fromRecording)
       if (given) return r.error = std::string(name) + " comes from the recording with --replay", r;
     if (o.headless && o.watch) return r.error = "--watch shows a window; leave out --headless", r;

@@ -9,8 +9,8 @@ namespace engine {
 namespace {
 
 const std::pair<const char*, Key> kKeyNames[] = {{"left", Key::Left},   {"right", Key::Right},
-                                                  {"up", Key::Up},       {"down", Key::Down},
-                                                  {"space", Key::Space}, {"escape", Key::Escape}};
+                                                 {"up", Key::Up},       {"down", Key::Down},
+                                                 {"space", Key::Space}, {"escape", Key::Escape}};
 
 const char* KeyName(Key k) {
   for (auto& [n, key] : kKeyNames)
@@ -346,8 +346,8 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
       ReplayDigest d;
       if (!ReadEnd(j, d, why)) return fail(why);
       if (d.frames < lastFrame)
-        return fail("the session ends at frame " + std::to_string(d.frames) +
-                    " but frame " + std::to_string(lastFrame) + " was recorded");
+        return fail("the session ends at frame " + std::to_string(d.frames) + " but frame " +
+                    std::to_string(lastFrame) + " was recorded");
       r.end = std::move(d);
       continue;
     }
@@ -432,8 +432,7 @@ std::vector<std::string> DifferingFields(const ReplayDigest& want, const ReplayD
   std::vector<std::string> out;
   for (auto& [k, unused] : all) {
     auto a = want.fields.find(k), b = got.fields.find(k);
-    if (a == want.fields.end() || b == got.fields.end() || a->second != b->second)
-      out.push_back(k);
+    if (a == want.fields.end() || b == got.fields.end() || a->second != b->second) out.push_back(k);
   }
   return out;
 }

@@ -35,10 +35,10 @@ inline constexpr int kReplayFormat = 1;
 struct ReplayEvent {
   enum class Kind { Input, Lifecycle, Clock, Size };
   Kind kind = Kind::Input;
-  InputEvent input;                          // Input
+  InputEvent input;                            // Input
   Lifecycle lifecycle = Lifecycle::FocusLost;  // Lifecycle
-  double seconds = 0;                        // Clock
-  Vec2 size;                                 // Size
+  double seconds = 0;                          // Clock
+  Vec2 size;                                   // Size
   bool operator==(const ReplayEvent&) const = default;
 };
 
@@ -60,8 +60,8 @@ struct ReplayHeader {
   double clock = 0;     // device clock at the start, seconds since 1970 UTC
   int utcOffset = 0;    // the device's local time, seconds east of UTC
   nlohmann::json settings = nlohmann::json::object();  // settings that differ from the defaults
-  nlohmann::json preset;                                // the preset's keys, or null
-  nlohmann::json store = nlohmann::json::object();      // every store key at the start
+  nlohmann::json preset;                               // the preset's keys, or null
+  nlohmann::json store = nlohmann::json::object();     // every store key at the start
 };
 
 // The state a session stopped in, as a digest and a hash per field.

@@ -74,7 +74,8 @@ std::string NextSessionFile(const std::string& folder, int keep, double utcSecon
   std::string name = "session-" + std::string(stamp) + "-" + std::to_string(1000 + ms).substr(1);
   // Two sessions in one millisecond (tools starting games side by side) get distinct names.
   fs::path p = fs::path(folder) / (name + ".jsonl");
-  for (int n = 2; fs::exists(p, ec); ++n) p = fs::path(folder) / (name + "-" + std::to_string(n) + ".jsonl");
+  for (int n = 2; fs::exists(p, ec); ++n)
+    p = fs::path(folder) / (name + "-" + std::to_string(n) + ".jsonl");
   return p.string();
 }
 

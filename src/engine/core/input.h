@@ -16,7 +16,7 @@ enum class Key { Left, Right, Up, Down, Space, Escape, Count };
 struct InputEvent {
   enum class Type { Down, Move, Up, KeyDown, KeyUp };
   Type type = Type::Down;
-  Vec2 position;       // pointer events
+  Vec2 position;         // pointer events
   Key key = Key::Space;  // key events
   bool operator==(const InputEvent&) const = default;
 };

@@ -52,8 +52,7 @@ TEST(ReplayFormatTest, EveryKindOfEventSurvivesTheRoundTrip) {
     return e;
   };
   f.events = {input(InputEvent::Type::Down, {1.25f, 1919.5f}),
-              input(InputEvent::Type::Move, {0.1f, 0.2f}),
-              input(InputEvent::Type::Up, {1080, 0}),
+              input(InputEvent::Type::Move, {0.1f, 0.2f}), input(InputEvent::Type::Up, {1080, 0}),
               input(InputEvent::Type::KeyDown, {}, Key::Escape),
               input(InputEvent::Type::KeyUp, {}, Key::Left)};
   for (Lifecycle l : {Lifecycle::FocusLost, Lifecycle::FocusGained, Lifecycle::Background,
@@ -119,7 +118,8 @@ TEST(ReplayFormatTest, BadRecordingsNameTheLineAndTheReason) {
       {h + frame + "\n" + R"({"f": 3, "dt": 0.0)", "line 3: not JSON: the recording is cut short"},
       {h + frame + "\n\n" + frame + "\n", "line 4: a blank line comes before it"},
       {h + end + "\n" + frame + "\n", "line 3: nothing may follow the end line"},
-      {h + R"({"f": 9, "dt": 0.02})"
+      {h +
+           R"({"f": 9, "dt": 0.02})"
            "\n" +
            end + "\n",
        "line 3: the session ends at frame 5 but frame 9 was recorded"},
@@ -170,8 +170,7 @@ TEST(ReplayDigestTest, NamesEachFieldThatMovedAndLeavesTheSceneObjectsOut) {
   // The same value as a float is another state than as an int.
   json typed = state;
   typed["store"]["gold"] = 200.0;
-  EXPECT_EQ(DifferingFields(base, DigestState(typed, 10)),
-            std::vector<std::string>{"store.gold"});
+  EXPECT_EQ(DifferingFields(base, DigestState(typed, 10)), std::vector<std::string>{"store.gold"});
 }
 
 TEST(ReplaySessionsTest, TheNewestSessionsAreKeptAndTheOldestDropped) {
@@ -336,14 +335,14 @@ TEST(ReplayAppTest, AnotherEndNamesTheFieldAndBothGameVersions) {
   EXPECT_EQ(app.Run(), App::kReplayDiffers);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("differs from the recording's at \"store.downs\""), std::string::npos) << err;
-  EXPECT_NE(err.find("recorded by game 1.0+old, played by game 1.1+new"), std::string::npos)
-      << err;
+  EXPECT_NE(err.find("recorded by game 1.0+old, played by game 1.1+new"), std::string::npos) << err;
 }
 
 TEST(ReplayAppTest, UnreadableRecordingsAreRefusedBeforeAnythingStarts) {
   SetLogQuiet(true);
   const std::string dir = TempDir("refused");
-  std::ofstream(dir + "/future.jsonl") << R"({"drelmoorReplay": 2, "game": "3.0"})" << "\n";
+  std::ofstream(dir + "/future.jsonl") << R"({"drelmoorReplay": 2, "game": "3.0"})"
+                                       << "\n";
   std::ofstream(dir + "/cut.jsonl") << HeaderText() << R"({"f": 2, "dt": 0.)";
   struct Case {
     std::string file, want;
