@@ -20,7 +20,7 @@
 #include "engine/app/app.h"
 #include "framework/runner.h"
 #include "game/ports/analytics_service.h"
-#include "services/ads/ad_services.h"
+#include "services/ads/ad_service_registry.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 
@@ -142,7 +143,10 @@ void ReplayBackend::Present() {
 
 bool ReplayBackend::Screenshot(const std::string& file) {
   if (watch_) return watch_->Screenshot(file);
-  if (!offscreen_) offscreen_ = std::make_unique<HeadlessBackend>(size_, replay_.header.dt);
+  // A window of the logical screen's own shape: the screenshot shows the screen without bands.
+  if (!offscreen_)
+    offscreen_ = std::make_unique<HeadlessBackend>(
+        Vec2i{int(std::lround(size_.x)), int(std::lround(size_.y))}, replay_.header.dt);
   return offscreen_->Screenshot(file);
 }
 

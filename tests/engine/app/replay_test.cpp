@@ -12,7 +12,6 @@
 
 #include "engine/app/app.h"
 #include "engine/app/replay_session.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 
 namespace engine {
@@ -236,7 +235,6 @@ void WitnessScene(Engine& e) {
 }
 
 TEST(ReplayAppTest, ASessionWithUnevenFramesPlaysBackToItsEnd) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("app");
   std::ofstream(dir + "/p.json") << R"({"start": 5, "ratio": 0.5})";
   json recorded;
@@ -302,7 +300,6 @@ TEST(ReplayAppTest, ASessionWithUnevenFramesPlaysBackToItsEnd) {
 }
 
 TEST(ReplayAppTest, AnotherEndNamesTheFieldAndBothGameVersions) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("differs");
   {
     AppOptions o;
@@ -339,7 +336,6 @@ TEST(ReplayAppTest, AnotherEndNamesTheFieldAndBothGameVersions) {
 }
 
 TEST(ReplayAppTest, UnreadableRecordingsAreRefusedBeforeAnythingStarts) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("refused");
   std::ofstream(dir + "/future.jsonl") << R"({"drelmoorReplay": 2, "game": "3.0"})"
                                        << "\n";
