@@ -8,6 +8,9 @@
 namespace engine {
 namespace {
 
+// A header with a large store is some kilobytes, a frame's line some hundred bytes.
+constexpr size_t kMaxLine = 4 << 20;
+
 const std::pair<const char*, Key> kKeyNames[] = {{"left", Key::Left},   {"right", Key::Right},
                                                  {"up", Key::Up},       {"down", Key::Down},
                                                  {"space", Key::Space}, {"escape", Key::Escape}};
@@ -331,6 +334,7 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
       continue;
     }
     if (blankSeen) return fail("a blank line comes before it");
+    if (line.size() > kMaxLine) return fail("longer than any line a game writes");
     if (r.end) return fail("nothing may follow the end line");
     const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (j.is_discarded()) {

@@ -122,6 +122,7 @@ TEST(ReplayFormatTest, BadRecordingsNameTheLineAndTheReason) {
            "\n" +
            end + "\n",
        "line 3: the session ends at frame 5 but frame 9 was recorded"},
+      {h + std::string(5 << 20, ' ') + "{}\n", "line 2: longer than any line a game writes"},
       {h + R"({"end": 5, "digest": "xyz", "fields": {}})"
            "\n",
        "line 2: the end line needs \"digest\""},
