@@ -157,6 +157,7 @@ void Engine::AtEndOfFrame(std::function<void()> fn) {
 void Engine::BeginFrame(float dt) {
   if (dt < 0) dt = 0;
   time_ += dt;  // the engine clock runs with the frame, unclamped
+  deviceClock_.Tick(dt);
   deltaTime_ = std::min(dt, kMaxDeltaTime);
   ++frameCount_;
 }
