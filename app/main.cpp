@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "drelmoor_version.h"
 #include "engine/app/app.h"
 
 #ifdef __EMSCRIPTEN__
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   return 0;
 #else
   engine::App app(*parsed.options);
+  app.gameVersion(DRELMOOR_VERSION);
   if (!app.Init(drelmoor::content::Register)) {
     std::cerr << "drelmoor: " << app.error() << "\n";
     return 1;
