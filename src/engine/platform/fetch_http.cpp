@@ -76,7 +76,7 @@ class FetchHttpClient : public HttpClient {
     if (!f) Finish(raw, Failure("the browser refused the request"));
   }
 
-  size_t inFlight() const override { return pending_.size() + shared_->answering; }
+  size_t pending() const override { return pending_.size() + shared_->answering; }
 
   void Shutdown() override {
     shared_->shutDown = true;
