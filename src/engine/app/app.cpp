@@ -233,7 +233,12 @@ void App::Frame(double dt) {
 }
 
 int App::Run() {
-  Engine& e = *engine_;
+  while (Step()) {
+  }
+  return Finish();
+}
+
+std::optional<int64_t> App::FrameLimit() const {
   // A playback runs the frames its session ran, unless told to stop sooner.
   std::optional<int64_t> limit = options_.frames;
   if (replay_) {
@@ -242,14 +247,22 @@ int App::Run() {
                                                        : int64_t(replay_->frames.back().frame);
     if (!limit || *limit > recorded) limit = recorded;
   }
-  int64_t frames = 0;
-  while (!e.quitRequested()) {
-    if (limit && frames >= *limit) break;
-    if (replayBackend_ && replayBackend_->closed()) break;
-    Frame(backend_->NextFrameTime());
-    ++frames;
-    if (script_ && !script_->error().empty()) break;
-  }
+  return limit;
+}
+
+bool App::Step() {
+  Engine& e = *engine_;
+  if (e.quitRequested()) return false;
+  const std::optional<int64_t> limit = FrameLimit();
+  if (limit && framesRun_ >= *limit) return false;
+  if (replayBackend_ && replayBackend_->closed()) return false;
+  Frame(backend_->NextFrameTime());
+  ++framesRun_;
+  return !(script_ && !script_->error().empty());
+}
+
+int App::Finish() {
+  Engine& e = *engine_;
   if (!quitNotified_) e.NotifyQuit();
   int status = 0;
   if (script_ && !script_->error().empty()) {
@@ -269,7 +282,8 @@ nlohmann::json App::State() const {
   s["time"] = e.time();
   nlohmann::json store = nlohmann::json::object();
   if (Store* st = engine_->store()) {
-    for (auto& [k, v] : st->values()) {
+    for (auto& [key, v] : st->values()) {
+      const std::string& k = key;  // a lambda may not capture a structured binding everywhere
       std::visit([&](auto&& x) { store[k] = x; }, v);
     }
   }

@@ -2,6 +2,7 @@
 // The program: options, data folder, settings, store, backend, the frame loop and automation.
 // `App::Frame` is the one place that writes down the order of a frame.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,11 @@ class App {
   bool Init(const std::function<void(Engine&)>& registerContent);
   // Runs frames until a quit, the frame limit or the end of the script; returns the exit status.
   int Run();
+  // The loop of `Run` in two halves, for hosts that call the game once per frame (the browser):
+  // `Step` runs one frame and is false once the game should stop; `Finish` then notifies the
+  // quit, writes the screenshot and state asked for and returns the exit status.
+  bool Step();
+  int Finish();
   // One frame, in the engine's fixed order.
   void Frame(double dt);
 
@@ -59,6 +65,8 @@ class App {
 
  private:
   bool WritePreset(const std::string& file, nlohmann::json& keys);
+  // The frames this run may take: the frame limit, and a playback's recorded length.
+  std::optional<int64_t> FrameLimit() const;
   bool StartReplay();
   void StartRecording(const nlohmann::json& defaults, const nlohmann::json& preset);
   void RecordFrame(double dt, const std::vector<Lifecycle>& lifecycle);
@@ -73,6 +81,7 @@ class App {
   std::string dataDir_;
   std::string error_;
   bool quitNotified_ = false;
+  int64_t framesRun_ = 0;
 
   std::string gameVersion_ = "unknown";
   std::optional<Replay> replay_;            // the recording being played back

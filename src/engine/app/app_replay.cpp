@@ -64,7 +64,10 @@ void App::StartRecording(const nlohmann::json& defaults, const nlohmann::json& p
     for (auto& [k, v] : e.settings().values().items())
       if (!defaults.contains(k) || defaults[k] != v) h.settings[k] = v;
     h.preset = preset;
-    for (auto& [k, v] : e.store()->values()) std::visit([&](auto&& x) { h.store[k] = x; }, v);
+    for (auto& [key, v] : e.store()->values()) {
+      const std::string& k = key;  // a lambda may not capture a structured binding everywhere
+      std::visit([&](auto&& x) { h.store[k] = x; }, v);
+    }
   }
   h.format = kReplayFormat;
   h.game = gameVersion_;

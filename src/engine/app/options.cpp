@@ -1,15 +1,31 @@
 #include "engine/app/options.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <type_traits>
 
 namespace engine {
 namespace {
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
   const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    // Not every standard library has floating-point from_chars (the browser build's lacks it);
+    // strtod reads the same numbers in the "C" locale the game runs in.
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s.front()))) return false;
+    char* stop = nullptr;
+    errno = 0;
+    const double v = std::strtod(s.c_str(), &stop);
+    if (stop != end || errno == ERANGE) return false;
+    out = static_cast<T>(v);
+    return true;
+  } else {
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+  }
 }
 }  // namespace
 

@@ -47,7 +47,12 @@ HttpClient& Engine::http() {
     HttpLimits limits;
     limits.connectTimeout = settings_.GetNumber("http.connectTimeout", limits.connectTimeout);
     limits.totalTimeout = settings_.GetNumber("http.timeout", limits.totalTimeout);
-    http_ = MakeCurlHttpClient(limits, [this](std::function<void()> fn) { Post(std::move(fn)); });
+    auto post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+#ifdef __EMSCRIPTEN__
+    http_ = MakeFetchHttpClient(limits, post);
+#else
+    http_ = MakeCurlHttpClient(limits, post);
+#endif
   }
   return *http_;
 }

@@ -62,5 +62,8 @@ class HttpClient {
 // hands a continuation to the frame thread (the engine's post queue).
 std::unique_ptr<HttpClient> MakeCurlHttpClient(HttpLimits limits,
                                                std::function<void(std::function<void()>)> post);
+// The browser's client: the page's fetch; the browser owns TLS and the User-Agent header.
+std::unique_ptr<HttpClient> MakeFetchHttpClient(HttpLimits limits,
+                                                std::function<void(std::function<void()>)> post);
 
 }  // namespace engine

@@ -126,8 +126,13 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::str
   static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
   (void)ready;
   if (auto size = HeaderSize(file)) {
-    return std::make_shared<Sprite>(name, *size,
-                                    std::async(std::launch::async, DecodeOnWorker, file));
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser build without threads decodes a picture when it is first drawn.
+    constexpr auto launch = std::launch::deferred;
+#else
+    constexpr auto launch = std::launch::async;
+#endif
+    return std::make_shared<Sprite>(name, *size, std::async(launch, DecodeOnWorker, file));
   }
   SDL_Surface* s = Decode(file);
   return s ? std::make_shared<Sprite>(name, s) : nullptr;
