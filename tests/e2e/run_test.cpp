@@ -77,7 +77,9 @@ TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
                               {{"wait", kLanding}},
                               {{"tap", "overNormal"}},
                               {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
-  auto r = e2e::Play(dir, script, {"--seed", "1", "--dt", "0.02"});
+  std::vector<std::string> args = {"--seed", "1", "--dt", "0.02"};
+  for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+  auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
   EXPECT_EQ(ReadJson(dir + "/started.json")["screen"], "digging");
@@ -104,7 +106,9 @@ TEST(RunE2E, ReachingTheBottomOfTheFirstMapUnlocksTheSecondForGood) {
   const std::string dir = e2e::FreshDir("run_unlock");
   // The deepest opening hole and the most digs the first map sells: auto-dig reaches the
   // bottom long before the digs run out.
-  e2e::WriteFile(dir + "/preset.json", R"({"dr_curr00": 16, "dr_curr01": 17})");
+  std::vector<std::string> args = {"--seed", "1"};
+  for (auto& a : e2e::AllDiscovered(dir, json::parse(R"({"dr_curr00": 16, "dr_curr01": 17})")))
+    args.push_back(a);
   json script = StartRun();
   Append(script, json::array({{{"tap", "autoDig"}},
                               {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
@@ -115,7 +119,7 @@ TEST(RunE2E, ReachingTheBottomOfTheFirstMapUnlocksTheSecondForGood) {
                               {{"wait", kLanding}},
                               {{"tap", "lvUpContinue"}},
                               {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
-  auto first = e2e::Play(dir, script, {"--seed", "1", "--preset", dir + "/preset.json"});
+  auto first = e2e::Play(dir, script, args);
   ASSERT_EQ(first.status, 0) << first.err;
   const json finish = ReadJson(dir + "/finish.json");
   // The run ended on the first map's bottom, 53 m down, not on its last dig.

@@ -25,6 +25,7 @@
 #include "game/run/start/double_tip_ui.h"
 #include "game/run/start/grade_ui.h"
 #include "game/run/start/meter_tip.h"
+#include "game/screens/collection/discover_ui.h"
 #include "game/screens/desktop_keys.h"
 #include "game/screens/hud/auto_dig_ui.h"
 #include "game/screens/hud/bit_ui.h"
@@ -206,6 +207,14 @@ void BuildResultBindings(GameObject* global) {
   lvUp->nameTxt = Find("lvUpName");
   lvUp->maxmeterTxt = Find("lvUpDepth");
   lvUp->continueBtn = Find("lvUpContinue");
+
+  auto* discover = global->AddComponent<DiscoverUIAdapter>();
+  discover->owener = Find("discoverPanel");
+  discover->item = Find("discoverItem");
+  discover->name = Find("discoverName");
+  discover->bouns = Find("discoverBonus");
+  discover->specal = Find("discoverTag");
+  discover->continueBtn = Find("discoverContinue");
 }
 
 // The music player: the game starts it; its volume follows the entity's Alpha.

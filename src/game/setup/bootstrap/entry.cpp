@@ -26,6 +26,7 @@
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
 #include "game/run/start/start_game.h"
+#include "game/screens/collection/discover_awake.h"
 #include "game/screens/hud/dig_info_ui_system.h"
 #include "game/screens/hud/sync_auto_dig_limit_system.h"
 #include "game/screens/hud/sync_depth_ui_system.h"
@@ -77,7 +78,7 @@ constexpr SystemRow kStartupCommands[] = {
     {"LoadData", &Command<LoadData>},
     {"InitPropValues", &Command<InitPropValues>},
     {"CaculateOffline", &Command<CaculateOffline>},
-    {"DiscoverAwake", nullptr},
+    {"DiscoverAwake", &Command<DiscoverAwake>},
     {"GroundAwake", &Command<GroundAwake>},
     {"StartButtonAwake", &Command<StartButtonAwake>},
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
