@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/main_scene/art.h"
+#include "content/main_scene/art_miner.h"
 #include "content/main_scene/curves.h"
 #include "content/main_scene/layout.h"
 #include "content/main_scene/names.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
 #include "engine/core/engine.h"
+#include "engine/media/animator.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/canvas.h"
@@ -38,6 +40,7 @@
 #include "game/setup/bootstrap/entry.h"
 #include "game/setup/bootstrap/init.h"
 #include "game/setup/offline/game_offline.h"
+#include "game/setup/tables/skin_config.h"
 #include "services/ads/ad_adapters.h"
 #include "services/ads/my_app_start.h"
 #include "services/analytics/af_initer.h"
@@ -75,7 +78,7 @@ void BuildResultBindings(GameObject* global);
 
 // Global 0: the shared state. Its scene part is the named objects the game looks up, the
 // miner's picture, the level's sky and view, and the grass over the shaft.
-void BuildDefaultGlobal(GameObject* runner) {
+GameObject* BuildDefaultGlobal(GameObject* runner) {
   GameObject* global = Global("DefaultGlobl", runner);
   auto* refs = global->AddComponent<GameobjectReferenceAdapter>();
   for (std::string_view name : names::kGameObjects)
@@ -103,6 +106,22 @@ void BuildDefaultGlobal(GameObject* runner) {
   BuildHudBindings(global);
   BuildResultBindings(global);
   BuildStartScreenBindings(global);
+  BuildCollectionBindings(global);
+  return global;
+}
+
+// The skins the miner and the drill bit can wear; the default sets are the ones their animators
+// start with.
+void BuildSkinBindings(GameObject* global, GameObject* bit) {
+  auto skins = std::make_shared<SkinConfig>();
+  GameObject* miner = Find("playerPic");
+  skins->player = miner ? miner->GetComponent<engine::Animator>() : nullptr;
+  skins->drill = bit->GetComponent<engine::Animator>();
+  if (engine::Animator* a = skins->player.get()) skins->playerSkins.push_back(a->controller());
+  if (engine::Animator* a = skins->drill.get()) skins->drillSkins.push_back(a->controller());
+  for (int id = 1; id <= art::kMinerSkins; ++id) skins->playerSkins.push_back(MinerSkin(id));
+  for (int id = 1; id <= art::kDrillSkins; ++id) skins->drillSkins.push_back(DrillSkin(id));
+  global->AddComponent<SkinConfigAdapter>()->value = skins;
 }
 
 // The upgrade buttons and the map screen.
@@ -271,7 +290,7 @@ void BuildRunner() {
   runner->AddComponent<MyAppStart>();
 
   // The global entities, in GlobalName order.
-  BuildDefaultGlobal(runner);
+  GameObject* global = BuildDefaultGlobal(runner);
   // The power meter's needle, which the game swings.
   Show(Global("WatchHand", runner), "meterNeedle");
   // The finish panel's depth bar.
@@ -296,6 +315,7 @@ void BuildRunner() {
   auto* drill = bit->AddComponent<BitUIAdapter>();
   drill->bit = bit;
   drill->stretching = Find("drillPole");
+  BuildSkinBindings(global, bit);
   // The boss level's gold counter.
   Global("BossLv", runner)->AddComponent<AnimAddedValueAdapter>();
   BuildMusic(runner);

@@ -4,7 +4,10 @@
 // Objects that later parts of the game bind through their own adapters are named after what
 // they are (see main_scene.h for the map from components to objects).
 
+#include <memory>
+
 #include "engine/core/game_object.h"
+#include "engine/media/animator.h"
 
 namespace drelmoor::content {
 
@@ -17,6 +20,11 @@ GameObject* BuildWorld();
 // The drill bit with its spinning animation and its light; `parent` is the runner, since the
 // bit's object is also the `Bit` global entity's.
 GameObject* BuildDrillBit(GameObject* parent);
+// The animation sets of the miner's and the drill bit's skins by skin number: 0 the default (its
+// pictures read at once), 1 and up the skins won in the collection book (their pictures decoded
+// when first worn). Each call makes a new set.
+std::shared_ptr<engine::AnimatorController> MinerSkin(int id);
+std::shared_ptr<engine::AnimatorController> DrillSkin(int id);
 
 // --- the interface (each file builds its screens under the canvas) ---
 GameObject* BuildCanvas();
@@ -31,11 +39,13 @@ void BuildDiscoverPanel(GameObject* canvas);   // result_screen.cpp
 void BuildLevelUpScreen(GameObject* canvas);   // result_screen.cpp
 void BuildMapScreen(GameObject* canvas);       // map_screen.cpp
 void BuildCollectionBook(GameObject* canvas);  // collection_book.cpp
-void BuildSettingsPanel(GameObject* canvas);   // popups.cpp
-void BuildRateUsPopup(GameObject* canvas);     // popups.cpp
-void BuildOfflinePopup(GameObject* canvas);    // popups.cpp
-void BuildCardScreens(GameObject* canvas);     // popups.cpp: dialog, bonus, daily limit
-void BuildAdvertPanel(GameObject* canvas);     // popups.cpp: the house advert
+// The book's entry points and the discovery popup on global entity 0 (collection_book.cpp).
+void BuildCollectionBindings(GameObject* global);
+void BuildSettingsPanel(GameObject* canvas);  // popups.cpp
+void BuildRateUsPopup(GameObject* canvas);    // popups.cpp
+void BuildOfflinePopup(GameObject* canvas);   // popups.cpp
+void BuildCardScreens(GameObject* canvas);    // popups.cpp: dialog, bonus, daily limit
+void BuildAdvertPanel(GameObject* canvas);    // popups.cpp: the house advert
 
 // --- the runner and the global entities (main_scene.cpp) ---
 void BuildRunner();

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene_entity.h"
+#include "game/progression/item_gold_ui.h"
 #include "toolkit/sync/sync_adapters.h"
 #include "toolkit/tweens/tween_adapters.h"
 
@@ -43,17 +44,25 @@ GameObject* BuildGoldLabel(GameObject* parent) {
   root->AddComponent<MoveToAdapter>();
   root->AddComponent<ScaleToAdapter>();
   root->AddComponent<ActiveAdapter>();
-  Node("goldUIItem", root, Place::At(L::kLeft, G::kItem))->AddComponent<engine::Image>();
+  auto parts = std::make_shared<ItemGoldUI>();
+  parts->image =
+      Node("goldUIItem", root, Place::At(L::kLeft, G::kItem))->AddComponent<engine::Image>();
   const auto text =
       style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft);
   auto plain = text;
   plain.outline = false;
-  Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain);
-  Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text)->SetActive(false);
+  parts->gold = Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain)
+                    ->GetComponent<engine::Text>();
+  GameObject* outlined = Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text);
+  parts->gold_outline = outlined->GetComponent<engine::Text>();
+  outlined->SetActive(false);
   GameObject* extra =
       Picture("goldUIExtra", root, Place::At(L::kTopRight, G::kExtra), art::kBadgeRed);
   Label("goldUIExtraTxt", extra, Place::Fill(), "x2", style::Outlined(style::kTiny));
   extra->SetActive(false);
+  parts->extra = extra;
+  // The game reaches the label's parts through this component.
+  root->AddComponent<ItemGoldUIAdapter>()->value = parts;
   return root;
 }
 
@@ -114,6 +123,7 @@ void RegisterTemplates(engine::Resources& resources) {
   resources.RegisterTemplate(kOverHeadTemplate, BuildOverHead);
   resources.RegisterTemplate(kBackdropTemplate, BuildBackdropTile);
   resources.RegisterTemplate(kDepthMarkTemplate, BuildDepthMark);
+  RegisterBookTemplates(resources);
   RegisterDigTemplates(resources);
 }
 

@@ -133,7 +133,30 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::str
   return s ? std::make_shared<Sprite>(name, s) : nullptr;
 }
 
+std::shared_ptr<Sprite> Sprite::FromFileLater(const std::string& name, const std::string& file) {
+  static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
+  (void)ready;
+  auto size = HeaderSize(file);
+  if (!size) return FromFile(name, file);
+  auto sprite = std::make_shared<Sprite>(name, *size, std::future<SDL_Surface*>());
+  sprite->laterFile_ = file;
+  return sprite;
+}
+
+void Sprite::Prefetch() {
+  if (laterFile_.empty()) return;
+  pixels_ = std::async(std::launch::async, DecodeOnWorker, laterFile_);
+  laterFile_.clear();
+}
+
 SDL_Surface* Sprite::surface() const {
+  if (!laterFile_.empty()) {
+    // Wanted before anyone asked for it early: decoded here and now.
+    surface_ = Decode(laterFile_);
+    laterFile_.clear();
+    if (surface_) size_ = {float(surface_->w), float(surface_->h)};
+    return surface_;
+  }
   if (pixels_.valid()) {
     surface_ = pixels_.get();
     if (surface_) {

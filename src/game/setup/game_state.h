@@ -16,7 +16,7 @@ namespace drelmoor {
 // `state["props"]`, the upgrades: {"maxCount": [3], "currentCount": [3], "cast": [3],
 // "useCount": [3]},
 // and `state["screen"]`, the screen on top: "start", "map", "meter", "descent", "digging",
-// "ending", "result", "finish" or "lvup".
+// "ending", "result", "discover", "finish", "lvup" or "collection".
 // A field whose component is absent is left out; without a world both are empty objects.
 void WriteGameState(nlohmann::json& state);
 // Adds WriteGameState to the app's state providers, once however often it is called.

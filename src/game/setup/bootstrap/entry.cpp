@@ -26,6 +26,7 @@
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
 #include "game/run/start/start_game.h"
+#include "game/screens/collection/collect_ui_awake.h"
 #include "game/screens/collection/discover_awake.h"
 #include "game/screens/hud/dig_info_ui_system.h"
 #include "game/screens/hud/sync_auto_dig_limit_system.h"
@@ -36,6 +37,7 @@
 #include "game/screens/hud/sync_item_alpha_system.h"
 #include "game/screens/hud/sync_loop_value_system.h"
 #include "game/screens/hud/sync_pole_ui_system.h"
+#include "game/screens/skins/skin_awake.h"
 #include "game/screens/start/map_awake.h"
 #include "game/screens/start/show_map.h"
 #include "game/setup/bootstrap/game_awake.h"
@@ -84,8 +86,8 @@ constexpr SystemRow kStartupCommands[] = {
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
     {"MapAwake", &Command<MapAwake>},
     {"SettingAwake", nullptr},
-    {"CollectUIAwake", nullptr},
-    {"SkinAwake", nullptr},
+    {"CollectUIAwake", &Command<CollectUIAwake>},
+    {"SkinAwake", &Command<SkinAwake>},
     {"RateUsAwake", nullptr},
     {"StartGame", &Command<StartGame>},
 };
