@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../world_test_support.h"
+#include "support/world_driver.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
