@@ -53,7 +53,10 @@ TEST(CollectionE2E, ARunsDiscoveriesArePresentedPaidAndThenShownInTheBook) {
                               {{"tap", "overNormal"}},
                               {{"until", {{"active", "startBtn"}}}, {"timeout", 30}},
                               {{"tap", "collectBtn"}},
-                              {{"wait", kLanding}}}));
+                              {{"wait", kLanding}},
+                              {{"state", dir + "/book.json"}},
+                              {{"key", "escape"}},
+                              {{"frames", 3}}}));
   auto r = e2e::Play(dir, script, {"--seed", "1", "--dt", "0.02"});
   ASSERT_EQ(r.status, 0) << r.err;
 
@@ -67,12 +70,16 @@ TEST(CollectionE2E, ARunsDiscoveriesArePresentedPaidAndThenShownInTheBook) {
   EXPECT_EQ(finish["game"]["gold"], 450);
   EXPECT_EQ(finish["discoveries"]["pending"], json::array());
 
-  EXPECT_EQ(r.state["screen"], "collection");
-  EXPECT_EQ(r.state["collection"]["open"], true);
-  EXPECT_EQ(r.state["collection"]["page"], 0);
-  EXPECT_TRUE(Has(r.state["collection"]["discovered"], "silver1"));
-  EXPECT_EQ(r.state["collection"]["claimable"], json::array());
-  EXPECT_EQ(r.state["collection"]["dot"], false);
+  const json book = ReadJson(dir + "/book.json");
+  EXPECT_EQ(book["screen"], "collection");
+  EXPECT_EQ(book["collection"]["open"], true);
+  EXPECT_EQ(book["collection"]["page"], 0);
+  EXPECT_TRUE(Has(book["collection"]["discovered"], "silver1"));
+  EXPECT_EQ(book["collection"]["claimable"], json::array());
+  EXPECT_EQ(book["collection"]["dot"], false);
+  // Escape puts the book away.
+  EXPECT_EQ(r.state["screen"], "start");
+  EXPECT_EQ(r.state["collection"]["open"], false);
 }
 
 TEST(CollectionE2E, ACompletedPageIsClaimedOnceAndItsSkinIsWornInPlayAndAfterARestart) {

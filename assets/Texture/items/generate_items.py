@@ -674,7 +674,7 @@ def gem_bigcrystal(p, v):
     """A great cluster of sea-green points on a dark stone, wider and taller than a crystal."""
     rock(p, 97, "#4e4a58", cx=100, cy=160, rx=80, ry=26, corners=9, jitter=0.18, corner=9)
     base = "#7de8d2"
-    for x, y, w, length, a in [(46, 158, 30, 52, -48), (156, 158, 30, 56, 44),
+    for x, y, w, length, a in [(56, 158, 28, 42, -40), (146, 158, 28, 44, 38),
                                (66, 154, 36, 84, -26), (136, 154, 36, 88, 24),
                                (84, 152, 40, 112, -9), (118, 152, 40, 104, 10),
                                (101, 158, 46, 130, 0)]:

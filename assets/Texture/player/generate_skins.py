@@ -171,7 +171,7 @@ def main():
         with open(os.path.join(HERE, "skin%d" % n, "stand.svg"), encoding="utf-8") as src:
             stand = inner(src.read())
         write(os.path.join(awards, "player%d.svg" % n),
-              badge('<g transform="translate(-10 10) scale(1.1)">%s</g>' % stand,
+              badge('<g transform="translate(8 26) scale(0.94)">%s</g>' % stand,
                     skin["colors"][OVERALLS]))
     for n, skin in DRILL_SKINS.items():
         frames = [drill_frame(skin, i) for i in range(3)]

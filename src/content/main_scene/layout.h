@@ -350,8 +350,8 @@ inline constexpr Vec2 kLight{360, 360};
 inline constexpr Vec2 kGet{340, 120};
 inline constexpr float kGetBottom = kViewBottom + 40;
 // The wear switch of a skin award, beside the award.
-inline constexpr Vec2 kWear{220, 96};
-inline constexpr float kWearX = 250;
+inline constexpr Vec2 kWear{250, 96};
+inline constexpr float kWearX = 260;
 inline constexpr Vec2 kWearBox{72, 72};
 inline constexpr Vec2 kArrow{110, 130};
 inline constexpr float kArrowX = 455;

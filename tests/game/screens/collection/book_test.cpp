@@ -15,6 +15,9 @@
 #include "engine/ui/scroll_rect.h"
 #include "framework/runner.h"
 #include "framework/world.h"
+#include "game/progression/level.h"
+#include "game/screens/collection/collect_ui.h"
+#include "game/screens/collection/collect_ui_awake.h"
 #include "game/screens/collection/collection_menu.h"
 #include "game/screens/collection/iawardable.h"
 #include "game/screens/collection/page.h"
@@ -22,6 +25,8 @@
 #include "game/setup/progress/keys.h"
 #include "game/setup/tables/collection_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "toolkit/scene/scene_move_to.h"
+#include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
 namespace {
@@ -233,6 +238,36 @@ TEST_F(BookTest, APageWithoutItsAwardShowsNoClaim) {
   EXPECT_FALSE(pages[6]->light->activeSelf());
   pages[6]->get->onClick.Invoke();
   EXPECT_FALSE(e.store()->HasKey("dr_unlocked_item6"));
+}
+
+TEST_F(BookTest, TheBookButtonOpensItOverTheDigSiteAndCloseGivesTheTouchesBack) {
+  World& world = *Runner::world;
+  const EntityPtr g = world.GetGlobal(0);
+  auto toucher = g->Add<Toucher>();
+  g->Add<Level>()->value = 3;
+  auto ui = g->Add<CollectUI>();
+  ui->menu = menu;
+  ui->movable = menu->gameObject()->AddComponent<SceneMoveTo>();
+  ui->movable->useLocal = true;
+  ui->movable->curve = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  ui->collectBtn = Rect("collectBtn", nullptr)->AddComponent<engine::Button>();
+  ui->close = Rect("collectClose", nullptr)->AddComponent<engine::Button>();
+  world.AddCommand<CollectUIAwake>();
+  world.Update(0.02f);
+
+  const engine::Vec3 at = menu->gameObject()->localPosition();
+  ui->collectBtn->onClick.Invoke();
+  EXPECT_FALSE(toucher->Enable);
+  EXPECT_TRUE(menu->gameObject()->activeSelf());
+  EXPECT_EQ(menu->idx, 3);
+  // It starts a screen below its place and slides up.
+  EXPECT_FLOAT_EQ(menu->gameObject()->localPosition().y, at.y - 1920);
+  for (int i = 0; i < 120; ++i) e.Step(0.02f);
+  EXPECT_NEAR(menu->gameObject()->localPosition().y, 0, 0.5f);
+
+  ui->close->onClick.Invoke();
+  EXPECT_TRUE(toucher->Enable);
+  EXPECT_FALSE(menu->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/world_driver.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
@@ -21,6 +20,7 @@
 #include "game/screens/collection/show_discover_ui.h"
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "support/world_driver.h"
 
 namespace drelmoor {
 namespace {
