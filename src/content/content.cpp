@@ -5,7 +5,7 @@
 #include "content/main_scene/main_scene.h"
 #include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
-#include "game/screens/collection/collection_state.h"
+#include "game/screens/collection/collection_state_dump.h"
 #include "game/setup/state_dump.h"
 
 namespace drelmoor::content {

@@ -51,17 +51,17 @@ GameObject* BuildGoldLabel(GameObject* parent) {
       style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft);
   auto plain = text;
   plain.outline = false;
-  parts->gold = Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain)
-                    ->GetComponent<engine::Text>();
+  GameObject* gold = Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain);
   GameObject* outlined = Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text);
-  parts->gold_outline = outlined->GetComponent<engine::Text>();
   outlined->SetActive(false);
+  parts->gold = gold->GetComponent<engine::Text>();
+  parts->gold_outline = outlined->GetComponent<engine::Text>();
   GameObject* extra =
       Picture("goldUIExtra", root, Place::At(L::kTopRight, G::kExtra), art::kBadgeRed);
   Label("goldUIExtraTxt", extra, Place::Fill(), "x2", style::Outlined(style::kTiny));
   extra->SetActive(false);
   parts->extra = extra;
-  // The game reaches the label's parts through this component.
+  // The game fills the picture and the amounts through these parts.
   root->AddComponent<ItemGoldUIAdapter>()->value = parts;
   return root;
 }

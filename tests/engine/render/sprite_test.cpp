@@ -9,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
-
 namespace engine {
 namespace {
 
@@ -41,7 +39,6 @@ TEST(SpriteTest, HeaderSizesAreReadFromSvgAndPngFiles) {
 }
 
 TEST(SpriteTest, DecodedPixelsMatchTheDeclaredSizeAndBrokenFilesDrawNothing) {
-  SetLogQuiet(true);
   const std::string good = Write(
       "g.svg",
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"

@@ -63,7 +63,6 @@ class BookTest : public ::testing::Test {
   static constexpr int kPages = 7;
 
   BookTest() {
-    engine::SetLogQuiet(true);
     e.store(std::make_unique<engine::Store>(""));
     Runner::world = std::make_shared<World>();
     names = Runner::world->GetGlobal(0)->Add<ResouseConfig>();

@@ -20,7 +20,7 @@
 #include "game/screens/collection/show_discover_ui.h"
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/resouse_config.h"
-#include "support/world_driver.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -30,7 +30,6 @@ using engine::GameObject;
 class DiscoverTest : public ::testing::Test {
  protected:
   DiscoverTest() {
-    engine::SetLogQuiet(true);
     e.store(std::make_unique<engine::Store>(""));
     g = world.GetGlobal(0);
     gold = g->Add<Gold>();

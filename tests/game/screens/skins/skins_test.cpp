@@ -26,7 +26,6 @@ using engine::GameObject;
 class SkinsTest : public ::testing::Test {
  protected:
   SkinsTest() {
-    engine::SetLogQuiet(true);
     e.store(std::make_unique<engine::Store>(""));
     for (int id = 0; id < 3; ++id) {
       minerSets[id] = std::make_shared<engine::AnimatorController>("miner" + std::to_string(id));

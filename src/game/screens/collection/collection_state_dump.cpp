@@ -1,4 +1,4 @@
-#include "game/screens/collection/collection_state.h"
+#include "game/screens/collection/collection_state_dump.h"
 
 #include <string>
 
