@@ -35,19 +35,25 @@ void BuildTopBar(GameObject* canvas);          // start_screen.cpp: gold and set
 void BuildRunStartUI(GameObject* canvas);      // start_screen.cpp: "energy", grade bubble, bonus
 void BuildResultScreen(GameObject* canvas);    // result_screen.cpp: "OverUI"
 void BuildFadeUI(GameObject* canvas);          // result_screen.cpp: "FadeUI"
+void BuildCardEntry(GameObject* canvas);       // start_screen.cpp: "cardEntry" with "cardOpen"
 void BuildDiscoverPanel(GameObject* canvas);   // result_screen.cpp
 void BuildLevelUpScreen(GameObject* canvas);   // result_screen.cpp
 void BuildMapScreen(GameObject* canvas);       // map_screen.cpp
 void BuildCollectionBook(GameObject* canvas);  // collection_book.cpp
-// The book's entry points and the discovery popup on global entity 0 (collection_book.cpp).
+void BuildSettingsPanel(GameObject* canvas);   // popups.cpp
+void BuildRateUsPopup(GameObject* canvas);     // popups.cpp
+void BuildOfflinePopup(GameObject* canvas);    // popups.cpp
+void BuildCardScreens(GameObject* canvas);     // popups.cpp: dialog, bonus, daily limit
+void BuildAdvertPanel(GameObject* canvas);     // popups.cpp: the house advert
+void BuildBossScreen(GameObject* canvas);      // boss_screen.cpp: "bossScreen", "bossTip"
+// The cave and stone in front of the camera ("bossStage"), shown with the boss screen.
+void BuildBossStage(GameObject* camera);
+// The book's entry points on global entity 0 (collection_book.cpp).
 void BuildCollectionBindings(GameObject* global);
-void BuildSettingsPanel(GameObject* canvas);  // popups.cpp
-void BuildRateUsPopup(GameObject* canvas);    // popups.cpp
-void BuildOfflinePopup(GameObject* canvas);   // popups.cpp
-void BuildCardScreens(GameObject* canvas);    // popups.cpp: dialog, bonus, daily limit
-void BuildAdvertPanel(GameObject* canvas);    // popups.cpp: the house advert
 
 // --- the runner and the global entities (main_scene.cpp) ---
 void BuildRunner();
+// The behaviours on the runner that show the cave with the boss screen and pop its parts in.
+void BuildBossWatch(GameObject* runner);
 
 }  // namespace drelmoor::content
