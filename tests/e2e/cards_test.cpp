@@ -92,7 +92,9 @@ TEST(CardsE2E, AFinishScreenOffersABonusThatTheEntryButtonShows) {
                               {{"state", dir + "/toast.json"}},
                               {{"tap", "cardCancel"}},
                               {{"frames", 5}}}));
-  auto r = e2e::Play(dir, script, Args(server.url()));
+  std::vector<std::string> args = Args(server.url());
+  for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+  auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
   const json offer = ReadJson(dir + "/offer.json");
@@ -128,12 +130,15 @@ TEST(CardsE2E, WithTheServerGoneTheGamePlaysOnUnchanged) {
   json script = ToFinishPanel();
   Append(script, json::array({{{"frames", 60}}, {{"state", dir + "/finish.json"}}}));
   Append(script, BackToStart());
-  auto gone = e2e::Play(dir, script, Args(deadUrl));
+  std::vector<std::string> goneArgs = Args(deadUrl);
+  for (auto& a : e2e::AllDiscovered(dir)) goneArgs.push_back(a);
+  auto gone = e2e::Play(dir, script, goneArgs);
   ASSERT_EQ(gone.status, 0) << gone.err;
 
   const std::string plainDir = e2e::FreshDir("cards_off");
   std::vector<std::string> off = Args(deadUrl);
   off.insert(off.end(), {"--set", "cards.enabled=false"});
+  for (auto& a : e2e::AllDiscovered(plainDir)) off.push_back(a);
   auto plain = e2e::Play(plainDir, script, off);
   ASSERT_EQ(plain.status, 0) << plain.err;
 

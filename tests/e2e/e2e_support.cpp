@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/setup/progress/keys.h"
+#include "game/setup/tables/item_config.h"
+
 namespace e2e {
 namespace fs = std::filesystem;
 
@@ -44,6 +47,15 @@ nlohmann::json FirstLaunch() {
                                 {{"tap", "mapGo"}},
                                 {{"until", {{"inactive", "mapScreen"}}}, {"timeout", 5}},
                                 {{"until", {{"active", "StartUI"}}}, {"timeout", 5}}});
+}
+
+std::vector<std::string> AllDiscovered(const std::string& dir, nlohmann::json keys) {
+  const drelmoor::ItemConfig finds;
+  for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
+    keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;
+  const std::string path = dir + "/preset.json";
+  WriteFile(path, keys.dump());
+  return {"--preset", path};
 }
 
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args) {

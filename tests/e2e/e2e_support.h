@@ -20,6 +20,11 @@ void WriteFile(const std::string& path, const std::string& text);
 // screen, the player keeps the first map with the play button and the start screen waits.
 nlohmann::json FirstLaunch();
 
+// Writes `dir`/preset.json with `keys` and the discovery mark of every kind of find, and gives
+// the arguments that load it: runs that are about something else skip the discovery popups.
+std::vector<std::string> AllDiscovered(const std::string& dir,
+                                       nlohmann::json keys = nlohmann::json::object());
+
 // Runs `drelmoor --headless --data-dir dir --state <file> args...` with `script` (a JSON array,
 // written to a file) when it is not empty.
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args = {});

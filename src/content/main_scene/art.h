@@ -120,6 +120,11 @@ inline constexpr const char* kRoadsLocked[] = {"Texture/map/road_locked0",
                                                "Texture/map/road_locked1"};
 inline constexpr const char* kTipHead = "Texture/map/tip_head";
 
+// --- the collection book (the game reads the pages' pictures by name from Texture/collection/) ---
+inline constexpr const char* kBookPanel = "Texture/collection/panel";
+inline constexpr const char* kClaimButton = "Texture/collection/claim";
+inline constexpr const char* kDot = "Texture/collection/dot";
+
 // --- result list tags (the game loads these by name too) ---
 inline constexpr const char* kNewTag = "Texture/new_tag";
 inline constexpr const char* kRareTag = "Texture/rare_tag";

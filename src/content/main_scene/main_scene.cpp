@@ -3,12 +3,14 @@
 #include <string>
 
 #include "content/main_scene/art.h"
+#include "content/main_scene/art_miner.h"
 #include "content/main_scene/curves.h"
 #include "content/main_scene/layout.h"
 #include "content/main_scene/names.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
 #include "engine/core/engine.h"
+#include "engine/media/animator.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/button.h"
@@ -28,6 +30,7 @@
 #include "game/run/start/double_tip_ui.h"
 #include "game/run/start/grade_ui.h"
 #include "game/run/start/meter_tip.h"
+#include "game/screens/collection/discover_ui.h"
 #include "game/screens/desktop_keys.h"
 #include "game/screens/hud/auto_dig_ui.h"
 #include "game/screens/hud/bit_ui.h"
@@ -43,6 +46,7 @@
 #include "game/setup/bootstrap/entry.h"
 #include "game/setup/bootstrap/init.h"
 #include "game/setup/offline/game_offline.h"
+#include "game/setup/tables/skin_config.h"
 #include "services/ads/ad_adapters.h"
 #include "services/ads/my_app_start.h"
 #include "services/analytics/af_initer.h"
@@ -84,7 +88,7 @@ void BuildPopupBindings(GameObject* global);
 
 // Global 0: the shared state. Its scene part is the named objects the game looks up, the
 // miner's picture, the level's sky and view, and the grass over the shaft.
-void BuildDefaultGlobal(GameObject* runner) {
+GameObject* BuildDefaultGlobal(GameObject* runner) {
   GameObject* global = Global("DefaultGlobl", runner);
   auto* refs = global->AddComponent<GameobjectReferenceAdapter>();
   for (std::string_view name : names::kGameObjects)
@@ -116,6 +120,8 @@ void BuildDefaultGlobal(GameObject* runner) {
   BuildResultBindings(global);
   BuildStartScreenBindings(global);
   BuildPopupBindings(global);
+  BuildCollectionBindings(global);
+  return global;
 }
 
 // The settings panel, the rate-us prompt and the offline earnings.
@@ -143,6 +149,20 @@ void BuildPopupBindings(GameObject* global) {
   offline->value->doubleTxt = Find("offlineDoubleTxt")->GetComponent<engine::Text>();
   offline->value->normalBtn = Find("offlineNormal")->GetComponent<engine::Button>();
   offline->value->doubleBtn = Find("offlineDouble")->GetComponent<engine::Button>();
+}
+
+// The skins the miner and the drill bit can wear; the default sets are the ones their animators
+// start with.
+void BuildSkinBindings(GameObject* global, GameObject* bit) {
+  auto skins = std::make_shared<SkinConfig>();
+  GameObject* miner = Find("playerPic");
+  skins->player = miner ? miner->GetComponent<engine::Animator>() : nullptr;
+  skins->drill = bit->GetComponent<engine::Animator>();
+  if (engine::Animator* a = skins->player.get()) skins->playerSkins.push_back(a->controller());
+  if (engine::Animator* a = skins->drill.get()) skins->drillSkins.push_back(a->controller());
+  for (int id = 1; id <= art::kMinerSkins; ++id) skins->playerSkins.push_back(MinerSkin(id));
+  for (int id = 1; id <= art::kDrillSkins; ++id) skins->drillSkins.push_back(DrillSkin(id));
+  global->AddComponent<SkinConfigAdapter>()->value = skins;
 }
 
 // The upgrade buttons and the map screen.
@@ -248,6 +268,14 @@ void BuildResultBindings(GameObject* global) {
   lvUp->nameTxt = Find("lvUpName");
   lvUp->maxmeterTxt = Find("lvUpDepth");
   lvUp->continueBtn = Find("lvUpContinue");
+
+  auto* discover = global->AddComponent<DiscoverUIAdapter>();
+  discover->owener = Find("discoverPanel");
+  discover->item = Find("discoverItem");
+  discover->name = Find("discoverName");
+  discover->bouns = Find("discoverBonus");
+  discover->specal = Find("discoverTag");
+  discover->continueBtn = Find("discoverContinue");
 }
 
 // The music player: the game starts it; its volume follows the entity's Alpha.
@@ -307,7 +335,7 @@ void BuildRunner() {
   runner->AddComponent<MyAppStart>();
 
   // The global entities, in GlobalName order.
-  BuildDefaultGlobal(runner);
+  GameObject* global = BuildDefaultGlobal(runner);
   // The power meter's needle, which the game swings.
   Show(Global("WatchHand", runner), "meterNeedle");
   // The finish panel's depth bar.
@@ -332,6 +360,7 @@ void BuildRunner() {
   auto* drill = bit->AddComponent<BitUIAdapter>();
   drill->bit = bit;
   drill->stretching = Find("drillPole");
+  BuildSkinBindings(global, bit);
   // The boss level: its screens and its gold counter.
   GameObject* boss = Global("BossLv", runner);
   auto* bossUI = boss->AddComponent<BossUIAdapter>();

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screens/collection/tip_check.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/scene/scene_scale_to.h"
 
@@ -111,8 +112,10 @@ void BuildStartScreen(GameObject* canvas) {
                  Place::At(L::kTopLeft, S::kSideButton, {L::kMargin, -S::kSideButtonTop}),
                  art::kIconBook, "BOOK");
   // The book's notification dot: a page can be claimed.
-  Picture("collectDot", book, Place::At(L::kTopRight, S::kPropRed, S::kPropRedPos), art::kBadgeRed)
-      ->SetActive(false);
+  GameObject* dot =
+      Picture("collectDot", book, Place::At(L::kTopRight, S::kDot, S::kPropRedPos), art::kDot);
+  dot->SetActive(false);
+  book->AddComponent<TipCheck>()->point = dot;
   IconButton("mapOpen", screen,
              Place::At(L::kTopRight, S::kSideButton, {-L::kMargin, -S::kSideButtonTop}),
              art::kIconMap, "MAP");

@@ -38,6 +38,8 @@ inline constexpr const char* kCellShader = engine::materials::kGroundShader;
 inline constexpr const char* kFilletShader = engine::materials::kEarthShader;
 
 void RegisterTemplates(engine::Resources& resources);
+// The collection book's cell (collection_book.cpp).
+void RegisterBookTemplates(engine::Resources& resources);
 // The dig site's part of RegisterTemplates.
 void RegisterDigTemplates(engine::Resources& resources);
 

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -34,7 +39,8 @@ Sprite::Sprite(std::string name, Vec2 size, std::future<SDL_Surface*> pixels)
 
 Sprite::~Sprite() {
   std::erase(LiveSprites(), this);
-  surface();  // a decode still running is waited for, so its pixels are freed
+  laterFile_.clear();  // a decode never asked for is not started now
+  surface();           // a decode still running is waited for, so its pixels are freed
   for (auto& [r, t] : textures_) SDL_DestroyTexture(t);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -113,32 +119,118 @@ std::optional<Vec2> Sprite::HeaderSize(const std::string& file) {
   return Vec2{std::ceil(*pw), std::ceil(*ph)};
 }
 
-// Decode on a worker: SDL keeps per-thread state (its error text) that threads SDL did not make
-// must hand back themselves.
-static SDL_Surface* DecodeOnWorker(const std::string& file) {
-  SDL_Surface* s = Decode(file);
-  SDL_TLSCleanup();
-  return s;
+namespace {
+
+// Decodes on a few long-lived worker threads, in the order asked: a screen that opens with
+// dozens of pictures queues them in microseconds instead of starting a thread for each.
+class DecodePool {
+ public:
+  static DecodePool& Get() {
+    static DecodePool pool;
+    return pool;
+  }
+
+  std::future<SDL_Surface*> Submit(std::string file) {
+    std::packaged_task<SDL_Surface*()> task([file = std::move(file)] { return Decode(file); });
+    std::future<SDL_Surface*> done = task.get_future();
+    {
+      std::lock_guard lock(mutex_);
+      if (workers_.empty()) Start();
+      queue_.push_back(std::move(task));
+    }
+    ready_.notify_one();
+    return done;
+  }
+
+  // Decodes what is still queued, then lets the workers go.
+  ~DecodePool() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    ready_.notify_all();
+    for (std::thread& t : workers_) t.join();
+  }
+
+ private:
+  void Start() {
+    // Half the cores at most, so decodes leave the frame thread room, and a few at most, so a
+    // screen full of pictures does not start a crowd of threads.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned n = std::clamp(cores / 2, 2u, 4u);
+    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { Work(); });
+  }
+
+  void Work() {
+    for (;;) {
+      std::packaged_task<SDL_Surface*()> task;
+      {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) break;
+        task = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      task();
+    }
+    // SDL keeps per-thread state (its error text) that threads SDL did not make must hand back
+    // themselves.
+    SDL_TLSCleanup();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::packaged_task<SDL_Surface*()>> queue_;
+  std::vector<std::thread> workers_;
+  bool stop_ = false;
+};
+
+std::future<SDL_Surface*> DecodeOnWorker(const std::string& file) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  // A browser build without threads decodes a picture when it is first drawn.
+  return std::async(std::launch::deferred, [file] { return Decode(file); });
+#else
+  return DecodePool::Get().Submit(file);
+#endif
 }
+
+}  // namespace
 
 std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::string& file) {
   // The image library sets itself up on first use; that must happen here, not on a worker.
   static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
   (void)ready;
   if (auto size = HeaderSize(file)) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    // A browser build without threads decodes a picture when it is first drawn.
-    constexpr auto launch = std::launch::deferred;
-#else
-    constexpr auto launch = std::launch::async;
-#endif
-    return std::make_shared<Sprite>(name, *size, std::async(launch, DecodeOnWorker, file));
+    return std::make_shared<Sprite>(name, *size, DecodeOnWorker(file));
   }
   SDL_Surface* s = Decode(file);
   return s ? std::make_shared<Sprite>(name, s) : nullptr;
 }
 
+std::shared_ptr<Sprite> Sprite::FromFileLater(const std::string& name, const std::string& file) {
+  static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
+  (void)ready;
+  auto size = HeaderSize(file);
+  if (!size) return FromFile(name, file);
+  auto sprite = std::make_shared<Sprite>(name, *size, std::future<SDL_Surface*>());
+  sprite->laterFile_ = file;
+  return sprite;
+}
+
+void Sprite::Prefetch() {
+  if (laterFile_.empty()) return;
+  pixels_ = DecodeOnWorker(laterFile_);
+  laterFile_.clear();
+}
+
 SDL_Surface* Sprite::surface() const {
+  if (!laterFile_.empty()) {
+    // Wanted before anyone asked for it early: decoded here and now.
+    surface_ = Decode(laterFile_);
+    laterFile_.clear();
+    if (surface_) size_ = {float(surface_->w), float(surface_->h)};
+    return surface_;
+  }
   if (pixels_.valid()) {
     surface_ = pixels_.get();
     if (surface_) {

@@ -36,6 +36,13 @@ class Sprite {
   // worker thread, so pictures of one screen rasterise side by side; a file that then fails to
   // decode draws nothing (logged). Otherwise it decodes at once and gives null on failure.
   static std::shared_ptr<Sprite> FromFile(const std::string& name, const std::string& file);
+  // The same, but nothing is decoded until the pixels are first needed or `Prefetch` asks for
+  // them: pictures that may never show (skins not worn) cost only their header.
+  static std::shared_ptr<Sprite> FromFileLater(const std::string& name, const std::string& file);
+  // Starts the decode of a sprite made by FromFileLater on a worker; nothing for any other.
+  void Prefetch();
+  // Its pixels are decoded or being decoded.
+  bool decodeStarted() const { return laterFile_.empty(); }
   // The pixel size a PNG or SVG file declares in its header, or nothing.
   static std::optional<Vec2> HeaderSize(const std::string& file);
 
@@ -56,6 +63,8 @@ class Sprite {
  private:
   std::string name_;
   mutable std::future<SDL_Surface*> pixels_;  // valid while a decode is still to be collected
+  // The file of a decode that has not started yet (FromFileLater); empty once it has.
+  mutable std::string laterFile_;
   mutable SDL_Surface* surface_ = nullptr;
   mutable Vec2 size_;  // settles on the decoded size
   Vec2 pivot_;

@@ -53,6 +53,8 @@ std::string ScreenName(const Entity& g) {
   if (shown("rateUsPopup")) return "rateUs";
   if (shown("offlinePopup")) return "offline";
   if (shown("lvUpScreen")) return "lvup";
+  if (shown("collectPanel")) return "collection";
+  if (shown("discoverPanel")) return "discover";
   if (shown("mapScreen")) return "map";
   if (auto over = g.Get<OverUI>()) {
     if (Shown(over->interalOverUI)) return "finish";

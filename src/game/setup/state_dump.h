@@ -22,7 +22,7 @@ namespace drelmoor {
 // screen), "shown"}, `state["offlinePopup"]`: {"shown", "total" (the gold it offers)},
 // and `state["screen"]`, the screen on top: "settings", "rateUs", "offline", "start", "map",
 // "meter", "descent", "digging", "boss" (from the banner to the fade back), "ending", "result",
-// "finish" or "lvup".
+// "discover", "finish", "lvup" or "collection".
 // A field whose component is absent is left out; without a world both are empty objects.
 void WriteGameState(nlohmann::json& state);
 // Adds WriteGameState to the app's state providers, once however often it is called.

@@ -27,6 +27,8 @@
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
 #include "game/run/start/start_game.h"
+#include "game/screens/collection/collect_ui_awake.h"
+#include "game/screens/collection/discover_awake.h"
 #include "game/screens/hud/dig_info_ui_system.h"
 #include "game/screens/hud/sync_auto_dig_limit_system.h"
 #include "game/screens/hud/sync_depth_ui_system.h"
@@ -38,6 +40,7 @@
 #include "game/screens/hud/sync_pole_ui_system.h"
 #include "game/screens/popups/rate_us_awake.h"
 #include "game/screens/settings/setting_awake.h"
+#include "game/screens/skins/skin_awake.h"
 #include "game/screens/sound/sync_volume_system.h"
 #include "game/screens/start/map_awake.h"
 #include "game/screens/start/show_map.h"
@@ -81,14 +84,14 @@ constexpr SystemRow kStartupCommands[] = {
     {"LoadData", &Command<LoadData>},
     {"InitPropValues", &Command<InitPropValues>},
     {"CaculateOffline", &Command<CaculateOffline>},
-    {"DiscoverAwake", nullptr},
+    {"DiscoverAwake", &Command<DiscoverAwake>},
     {"GroundAwake", &Command<GroundAwake>},
     {"StartButtonAwake", &Command<StartButtonAwake>},
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
     {"MapAwake", &Command<MapAwake>},
     {"SettingAwake", &Command<SettingAwake>},
-    {"CollectUIAwake", nullptr},
-    {"SkinAwake", nullptr},
+    {"CollectUIAwake", &Command<CollectUIAwake>},
+    {"SkinAwake", &Command<SkinAwake>},
     {"RateUsAwake", &Command<RateUsAwake>},
     {"StartGame", &Command<StartGame>},
 };
