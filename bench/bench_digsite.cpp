@@ -35,6 +35,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bench_support.h"
 #include "content/content.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -64,8 +65,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kMap = 6;
-// Frames timed at each depth: about three seconds of play, some twenty digs.
-constexpr int kFrames = 200;
+// Frames timed at each depth: about three seconds of play, some twenty digs (a few in a smoke
+// run, which also stays at the shallowest depth).
+const int kFrames = bench::Count(200, 5);
 // Longest the run may take to get anywhere, in frames (a stalled run stops the benchmark).
 constexpr int kPatience = 60 * 600;
 
@@ -295,9 +297,10 @@ void BM_DigsiteFrame(benchmark::State& state) {
   state.counters["rows"] = site.row() - from;
 }
 BENCHMARK(BM_DigsiteFrame)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int depth : {10, 100, 300})
+        if (depth == 10 || !bench::Smoke()) b->Arg(depth);
+    })
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -354,8 +357,10 @@ void BM_DigsiteFrameParts(benchmark::State& state) {
     std::printf("  %6.1f  %6.1f  %s\n", Percentile(p.us, 0.5), Mean(p.us), p.name.c_str());
 }
 BENCHMARK(BM_DigsiteFrameParts)
-    ->Arg(10)
-    ->Arg(300)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int depth : {10, 300})
+        if (depth == 10 || !bench::Smoke()) b->Arg(depth);
+    })
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
