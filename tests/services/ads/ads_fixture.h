@@ -16,7 +16,7 @@
 #include "engine/ui/text.h"
 #include "framework/runner.h"
 #include "framework/world.h"
-#include "services/ads/ad_services.h"
+#include "services/ads/ad_service_registry.h"
 #include "services/ads/house_ads.h"
 #include "toolkit/touch/toucher.h"
 

@@ -6,10 +6,10 @@
 
 #include "ads_fixture.h"
 #include "engine/platform/store.h"
-#include "finish_fixture.h"
 #include "game/digsite/auto_dig_limit.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/miner/auto_dig_button.h"
+#include "game/ports/ad_components.h"
 #include "game/progression/add_gold.h"
 #include "game/progression/prop_count.h"
 #include "game/run/finish/over_buttons.h"
@@ -20,7 +20,7 @@
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/progress/save_data.h"
 #include "services/ads/ad_adapters.h"
-#include "services/ads/ad_components.h"
+#include "support/finish_fixture.h"
 
 namespace drelmoor {
 namespace {

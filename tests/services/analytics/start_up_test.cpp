@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "analytics_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/platform/store.h"
 #include "framework/debug_log.h"
@@ -18,6 +17,7 @@
 #include "services/analytics/analytic_adapter.h"
 #include "services/analytics/local_analytics.h"
 #include "services/analytics/um_initer.h"
+#include "support/analytics_fixture.h"
 
 namespace drelmoor {
 namespace {

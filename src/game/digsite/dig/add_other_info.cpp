@@ -1,4 +1,4 @@
-#include "game/digsite/add_other_info.h"
+#include "game/digsite/dig/add_other_info.h"
 
 #include <exception>
 #include <stdexcept>

@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "../../world_test_support.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/media/particle_system.h"
@@ -31,6 +30,7 @@
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "support/world_driver.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/sync/sync_adapters.h"
 

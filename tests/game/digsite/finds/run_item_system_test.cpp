@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout_group.h"
-#include "finds_fixture.h"
 #include "game/screens/collection/discovered_items.h"
 #include "game/screens/sound/sound_id.h"
 #include "game/setup/progress/keys.h"
+#include "support/finds_fixture.h"
 #include "toolkit/animators/time_count_system.h"
 #include "toolkit/tweens/move_to_system.h"
 #include "toolkit/tweens/scale_to.h"

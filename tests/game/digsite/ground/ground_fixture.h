@@ -9,18 +9,18 @@
 #include <memory>
 #include <vector>
 
-#include "../../world_test_support.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/world.h"
-#include "game/digsite/add_other_info.h"
-#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/dig/add_other_info.h"
 #include "game/digsite/ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/grounds.h"
 #include "game/digsite/player.h"
+#include "support/world_driver.h"
 #include "toolkit/helpers/gobj_pool.h"
 #include "toolkit/sync/render_components.h"
 

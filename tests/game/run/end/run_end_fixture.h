@@ -9,12 +9,12 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../../world_test_support.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "framework/world.h"
+#include "support/world_driver.h"
 
 namespace drelmoor {
 

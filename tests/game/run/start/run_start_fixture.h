@@ -13,7 +13,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../../world_test_support.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -31,7 +30,7 @@
 #include "game/digsite/backdrop.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
-#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/grounds.h"
 #include "game/digsite/miner/add_energy_system.h"
 #include "game/progression/gold.h"
@@ -44,6 +43,7 @@
 #include "game/screens/hud/bit_ui.h"
 #include "game/screens/hud/energy_ui.h"
 #include "game/screens/sound/vibrator.h"
+#include "support/world_driver.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/scene/scene_scale_to.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/digsite/add_other_info.h"
+#include "game/digsite/dig/add_other_info.h"
 
 namespace drelmoor {
 

@@ -13,7 +13,7 @@
 
 #include "game/setup/offline/offline_time.h"
 #include "game/setup/progress/keys.h"
-#include "progress_fixture.h"
+#include "support/progress_fixture.h"
 
 namespace drelmoor {
 namespace {

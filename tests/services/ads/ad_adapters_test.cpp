@@ -1,17 +1,17 @@
-// The advert components and their adapters over the house service: what Show and isReady do,
-// the order of the game's reactions to the callbacks, the interstitial counters, the service's
-// start-up and pause, and the adverts' part of the state dump.
+// The advert components' scene adapters over the house service: what Show and isReady do, the
+// order of the game's reactions to the callbacks, the service's start-up and pause, and the
+// adverts' part of the state dump.
 
-#include "services/ads/ad_components.h"
+#include "services/ads/ad_adapters.h"
 
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
 #include "engine/platform/settings.h"
-#include "services/ads/ad_adapters.h"
-#include "services/ads/ad_state.h"
+#include "game/ports/ad_components.h"
+#include "game/ports/analytics_service.h"
+#include "services/ads/ad_state_dump.h"
 #include "services/ads/my_app_start.h"
-#include "services/analytics/analytics_service.h"
 
 namespace drelmoor {
 namespace {
@@ -187,35 +187,6 @@ TEST_F(AdComponentsTest, TheStateCountsTheAdvertsShownAndTellsWhetherAVideoIsRea
   Wait(1);
   WriteAdState(state);
   EXPECT_TRUE(state["ads"]["rewardedReady"]);
-}
-
-class InterstitialLimitTest : public ::testing::Test {};
-
-TEST_F(InterstitialLimitTest, EveryWriteChecksTheSumOfBothCountersAgainstSeven) {
-  InterstitialLimit limit;
-  int sums = 0;
-  limit.onSum = [&] { ++sums; };
-  limit.overCount(5);
-  limit.propCount(1);
-  EXPECT_EQ(sums, 0);
-  limit.propCount(2);
-  EXPECT_EQ(sums, 1);
-  limit.overCount(6);  // still 7 or more
-  EXPECT_EQ(sums, 2);
-  limit.overCount(0);
-  EXPECT_EQ(sums, 2);
-  EXPECT_EQ(limit.limitCounts.values(), (std::vector<int>{0, 2}));
-
-  // The counters write through to the row they were handed.
-  IntRow mapRow(kLimitCountSlots);
-  limit.limitCounts = mapRow;
-  limit.overCount(3);
-  EXPECT_EQ(mapRow[0], 3);
-
-  // A row too short for the counters reads 0 and takes no write.
-  limit.limitCounts = IntRow();
-  limit.propCount(4);
-  EXPECT_EQ(limit.propCount(), 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class PatrolSystem : public UpdateSystem {
   void update(float tick) override;
 };
 
-class FirstEntry : public IEntry {
+class DemoEntry : public IEntry {
  public:
   void Run(World& world) override;
 };
@@ -48,7 +48,7 @@ class FirstEntry : public IEntry {
 // The button's press: pops the panel in, plays the click, makes the miner hop.
 void OnDemoButton(World& world);
 
-void BuildFirstScene();
+void BuildDemoScene();
 
 // The store key that counts taps.
 inline constexpr const char* kDemoTapsKey = "demo_taps";

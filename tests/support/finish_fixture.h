@@ -12,7 +12,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../../world_test_support.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -31,6 +30,7 @@
 #include "game/setup/global_name.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/over_config.h"
+#include "support/world_driver.h"
 
 namespace drelmoor {
 

@@ -1,14 +1,14 @@
 // The end-of-run analytics: three events in a fixed order, from the state at the run's end.
 
-#include "services/analytics/post_infos.h"
+#include "game/run/end/post_infos.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "analytics_fixture.h"
 #include "engine/core/engine.h"
 #include "framework/world.h"
+#include "support/analytics_fixture.h"
 
 namespace drelmoor {
 namespace {

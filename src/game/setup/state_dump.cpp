@@ -1,4 +1,4 @@
-#include "game/setup/game_state.h"
+#include "game/setup/state_dump.h"
 
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
@@ -7,8 +7,8 @@
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
-#include "game/digsite/genrate_a_ground.h"
 #include "game/digsite/ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/item.h"
 #include "game/digsite/player.h"
 #include "game/progression/gold.h"

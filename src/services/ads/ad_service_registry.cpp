@@ -1,4 +1,4 @@
-#include "services/ads/ad_services.h"
+#include "services/ads/ad_service_registry.h"
 
 #include "engine/core/engine.h"
 #include "engine/platform/settings.h"

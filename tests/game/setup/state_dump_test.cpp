@@ -1,13 +1,13 @@
 // The game's fields in the state dump, read from global entity 0.
 
-#include "game/setup/game_state.h"
+#include "game/setup/state_dump.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "game/setup/progress/load_data.h"
-#include "progress_fixture.h"
+#include "support/progress_fixture.h"
 
 namespace drelmoor {
 namespace {

@@ -1,10 +1,10 @@
-#include "services/ads/ad_state.h"
+#include "services/ads/ad_state_dump.h"
 
 #include "engine/app/app.h"
 #include "framework/runner.h"
 #include "framework/world.h"
-#include "services/ads/ad_components.h"
-#include "services/ads/ad_services.h"
+#include "game/ports/ad_components.h"
+#include "services/ads/ad_service_registry.h"
 
 namespace drelmoor {
 

@@ -18,7 +18,7 @@ e2e::Run PlayDemo(const std::string& dir, const json& script, std::vector<std::s
   return e2e::Play(dir, script, std::move(args));
 }
 
-TEST(FirstSceneE2E, TapRaisesTheBannerAndTheCountSurvivesARestart) {
+TEST(DemoSceneE2E, TapRaisesTheBannerAndTheCountSurvivesARestart) {
   const std::string dir = e2e::FreshDir("first_tap");
   auto first = PlayDemo(dir, json::parse(R"([
       {"frames": 3},
@@ -36,7 +36,7 @@ TEST(FirstSceneE2E, TapRaisesTheBannerAndTheCountSurvivesARestart) {
   EXPECT_EQ(second.state["objects"]["doneBanner"], true);
 }
 
-TEST(FirstSceneE2E, TheBannerWaitsForTheTimer) {
+TEST(DemoSceneE2E, TheBannerWaitsForTheTimer) {
   const std::string dir = e2e::FreshDir("first_wait");
   // At 60 frames a second the half-second timer has not run out six frames after the tap.
   auto r = PlayDemo(dir, json::parse(R"([{"frames": 2}, {"tap": [100, 100]}, {"frames": 5}])"));
@@ -45,7 +45,7 @@ TEST(FirstSceneE2E, TheBannerWaitsForTheTimer) {
   EXPECT_FALSE(r.state["store"].contains("demo_taps"));
 }
 
-TEST(FirstSceneE2E, BadInputStopsWithAMessageNamingIt) {
+TEST(DemoSceneE2E, BadInputStopsWithAMessageNamingIt) {
   const std::string dir = e2e::FreshDir("first_bad");
   struct Case {
     json script;
@@ -69,7 +69,7 @@ TEST(FirstSceneE2E, BadInputStopsWithAMessageNamingIt) {
   }
 }
 
-TEST(FirstSceneE2E, ACorruptStoreIsMovedAsideAndTheGamePlays) {
+TEST(DemoSceneE2E, ACorruptStoreIsMovedAsideAndTheGamePlays) {
   const std::string dir = e2e::FreshDir("first_corrupt");
   e2e::WriteFile(dir + "/progress.db", "this is not a database, just words");
   auto r = PlayDemo(dir, json::parse(R"([{"tap": [540, 600]}, {"wait": 1}])"));
@@ -80,7 +80,7 @@ TEST(FirstSceneE2E, ACorruptStoreIsMovedAsideAndTheGamePlays) {
   EXPECT_EQ(kept, "this is not a database, just words");
 }
 
-TEST(FirstSceneE2E, ScreenshotShowsTheScene) {
+TEST(DemoSceneE2E, ScreenshotShowsTheScene) {
   const std::string dir = e2e::FreshDir("first_shot");
   auto r = PlayDemo(dir, json::parse(R"([{"frames": 10}])"),
                     {"--screenshot", dir + "/shot.png", "--size", "1080x2340"});

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "finds_fixture.h"
+#include "support/finds_fixture.h"
 #include "toolkit/animators/scale_anim_system.h"
 #include "toolkit/tweens/move_to_system.h"
 #include "toolkit/tweens/scale_to_system.h"

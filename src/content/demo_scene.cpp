@@ -1,4 +1,4 @@
-#include "content/first_scene.h"
+#include "content/demo_scene.h"
 
 #include "engine/core/engine.h"
 #include "engine/media/audio_clip.h"
@@ -109,7 +109,7 @@ void PatrolSystem::update(float tick) {
   }
 }
 
-void FirstEntry::Run(World& world) {
+void DemoEntry::Run(World& world) {
   world.AddCommand<DemoAwake>();
   world.AddUpdate<ScaleAnimSystem>();
   world.AddUpdate<MoveToSystem>();
@@ -122,7 +122,7 @@ void FirstEntry::Run(World& world) {
   world.AddUpdate<RemoveEntitySystem>();
 }
 
-void BuildFirstScene() {
+void BuildDemoScene() {
   using engine::GameObject;
   GameObject* camera = GameObject::Create("Main Camera");
   auto* cam = camera->AddComponent<engine::Camera>();
@@ -142,7 +142,7 @@ void BuildFirstScene() {
 
   GameObject* runner = GameObject::Create("Runner");
   runner->AddComponent<Runner>();
-  runner->AddComponent<FirstEntry>();
+  runner->AddComponent<DemoEntry>();
 
   // Global 0: shared state and the references the systems look up by name.
   GameObject* global = GameObject::Create("global", runner);
