@@ -102,6 +102,7 @@ struct Counts {
   size_t entities = 0;    // every entity of the world
   int labels = 0;         // gold labels collected in the run
   size_t behaviours = 0;  // every behaviour of the scene, active or not
+  size_t visited = 0;     // behaviours the frame's passes visit
 };
 
 // Wall time of one frame, in seconds, by part.
@@ -155,6 +156,7 @@ class Site {
     c.entities = Runner::world->entityCount();
     if (auto collection = g_->Get<ItemCollection>()) c.labels = collection->Count();
     c.behaviours = e_.behaviours().size();
+    c.visited = e_.frameBehaviours();
     return c;
   }
 
@@ -271,9 +273,9 @@ void BM_DigsiteFrame(benchmark::State& state) {
   const int from = site.row();
   std::printf(
       "row %d: %zu cells alive, %zu cell objects (%zu idle in the pool, %zu shown); %zu "
-      "entities, %d gold labels, %zu behaviours\n",
+      "entities, %d gold labels, %zu behaviours (%zu visited per frame)\n",
       from, counts.cells, counts.idle + counts.shown, counts.idle, counts.shown, counts.entities,
-      counts.labels, counts.behaviours);
+      counts.labels, counts.behaviours, counts.visited);
 
   std::vector<double> cpu, wall;
   cpu.reserve(kFrames);

@@ -66,7 +66,8 @@ std::string RunSteps() {
 
 // A fresh game's script of `runs` runs back to back.
 std::string Script(int runs) {
-  std::string s = "[" + FirstLaunchSteps();
+  std::string s = "[";
+  s += FirstLaunchSteps();
   for (int run = 0; run < runs; ++run) s += RunSteps() + ", ";
   return s + R"({"until": {"active": "StartUI"}, "timeout": 10}])";
 }

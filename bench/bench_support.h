@@ -21,7 +21,7 @@ std::string FreshDir(const std::string& what);
 // With `quiet` its standard output and error go to /dev/null.
 bool RunProcess(const std::vector<std::string>& args, bool quiet = false);
 
-// Whether a display is there for the window cases (DISPLAY or WAYLAND_DISPLAY is set).
+// Whether a display is there for the window cases (DISPLAY or WAYLAND_DISPLAY is set and not empty).
 bool HasDisplay();
 
 }  // namespace bench
