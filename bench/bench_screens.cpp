@@ -2,10 +2,12 @@
 // 1080x1920 window (under Xvfb that is Mesa's software GL, a stand-in for a phone's fill rate)
 // with its frame-time log on (`--set debug.frameStats=true`), and the benchmark reads back, per
 // screen, the median and 99th-percentile frame time (ms) the game measured: map, start, meter,
-// descent, digging, ending, result and finish. The target is a median within 16.7 ms and a p99
+// descent, digging, ending, result and finish (meter and ending last a few frames at most and may
+// have none; the others must). The target is a median within 16.7 ms and a p99
 // within 33 ms on every screen. Needs a display as tall as the window:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_screens
-// In a smoke run (DRELMOOR_BENCH_SMOKE=1) it plays the same run once, when there is a display.
+// In a smoke run (DRELMOOR_BENCH_SMOKE=1) it plays the same run once, in a small window, when
+// there is a display.
 
 #include <benchmark/benchmark.h>
 
@@ -21,18 +23,25 @@
 
 namespace {
 
+// The window: a phone's pixels, or a sixteenth of them when only completion is checked.
+const std::string kWindow = bench::Smoke() ? "270x480" : "1080x1920";
+
 const char* const kScreens[] = {"map",    "start",  "meter",  "descent",
                                 "digging", "ending", "result", "finish"};
+bool Required(const std::string& screen) {
+  return screen != "meter" && screen != "ending";
+}
 
-// A fresh game: the map screen's play button, the start button, twelve digs, the finish panel
-// and its continue, back on the start screen. Waits count frames of 1/60 s.
+// A fresh game: the map screen's play button, the start button, six digs by tap and the rest by
+// auto-dig, the finish panel and its continue, back on the start screen. Waits count frames of
+// 1/60 s.
 std::string Script() {
   std::string s = R"([{"until": {"active": "mapScreen"}, "timeout": 20}, {"tap": "mapGo"},
       {"until": {"active": "StartUI"}, "timeout": 20}, {"wait": 1.0}, {"tap": "startBtn"},
       {"until": {"active": "autoDig"}, "timeout": 60}, {"wait": 0.5})";
-  for (int i = 0; i < 12; ++i)
+  for (int i = 0; i < 6; ++i)
     s += std::string(R"(, {"tap": [)") + (i % 2 ? "810" : "270") + R"(, 960]}, {"wait": 0.6})";
-  s += R"(, {"until": {"active": "finishPanel"}, "timeout": 120}, {"wait": 1.5},
+  s += R"(, {"tap": "autoDig"}, {"until": {"active": "finishPanel"}, "timeout": 120}, {"wait": 1.5},
       {"tap": "overNormal"}, {"until": {"active": "StartUI"}, "timeout": 20}, {"wait": 0.5}])";
   return s;
 }
@@ -45,7 +54,7 @@ void BM_ScreenFrames(benchmark::State& state) {
   std::map<std::string, std::vector<double>> medians, p99s;
   for (auto _ : state) {
     const std::string data = bench::FreshDir("bench_screens_data");
-    const std::vector<std::string> args = {DRELMOOR_BIN,   "--size",     "1080x1920",
+    const std::vector<std::string> args = {DRELMOOR_BIN,   "--size",     kWindow,
                                            "--seed",       "1",          "--data-dir",
                                            data,           "--script",   script,
                                            "--state",      stateFile,    "--set",
@@ -59,6 +68,7 @@ void BM_ScreenFrames(benchmark::State& state) {
       return state.SkipWithError("the game wrote no frame times");
     for (const char* screen : kScreens) {
       const nlohmann::json& f = end["frameStats"].value(screen, nlohmann::json());
+      if (!f.is_object() && !Required(screen)) continue;
       if (!f.is_object()) {
         const std::string why = std::string("no frames on the ") + screen + " screen";
         return state.SkipWithError(why.c_str());
@@ -75,6 +85,10 @@ void BM_ScreenFrames(benchmark::State& state) {
   std::printf("frame time per screen, ms (middle of %zu plays):\n  %-8s %7s %7s\n",
               medians["map"].size(), "screen", "median", "p99");
   for (const char* screen : kScreens) {
+    if (medians[screen].empty()) {
+      std::printf("  %-8s       -       -  (no frames)\n", screen);
+      continue;
+    }
     const double m = middle(medians[screen]), p = middle(p99s[screen]);
     std::printf("  %-8s %7.2f %7.2f%s\n", screen, m, p,
                 m > 16.7 || p > 33 ? "  (over 16.7 / 33)" : "");

@@ -212,9 +212,11 @@ void App::Frame(double dt) {
     const double now = Seconds();
     const std::string screen = Namer() ? Namer()() : "scene";
     frameStats_->Add(screen, (now - frameStart) * 1000);
-    // The overlay's figures change twice a second, so reading them stays easy (and cheap).
-    if (now - overlayShownAt_ >= 0.5) {
+    // The overlay's figures change twice a second (and with the screen), so reading them stays
+    // easy and cheap.
+    if (now - overlayShownAt_ >= 0.5 || screen != overlayScreen_) {
       overlayShownAt_ = now;
+      overlayScreen_ = screen;
       const FrameStats::Figures f = frameStats_->Of(screen);
       char text[128];
       std::snprintf(text, sizeof text, "%s  %.1f ms  median %.1f  p99 %.1f", screen.c_str(),

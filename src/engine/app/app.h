@@ -65,6 +65,7 @@ class App {
   // With the setting debug.frameStats: every frame's time by screen, shown and logged.
   std::optional<FrameStats> frameStats_;
   double overlayShownAt_ = -1;
+  std::string overlayScreen_;
 };
 
 }  // namespace engine
