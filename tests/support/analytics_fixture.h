@@ -44,7 +44,6 @@ inline std::vector<nlohmann::json> ReadLines(const std::string& path) {
 class LogCapture {
  public:
   explicit LogCapture(const std::string& dir) : path_(dir + "/engine.log") {
-    engine::SetLogQuiet(true);
     engine::SetLogFile(path_);
   }
   std::vector<std::string> lines() const {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/world_fixture.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/audio_source.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
@@ -67,13 +67,12 @@ inline engine::GameObject* BuildTestGoldLabel(engine::GameObject* parent) {
   return root;
 }
 
-class FindsFixture : public ::testing::Test {
+class FindsFixture : public testing::WorldFixture {
  protected:
   FindsFixture() {
-    engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
-    e.store(std::make_unique<engine::Store>(""));
+    UseStore();
     e.screenSize({1080, 1920});
     SoundUtility::clips.clear();
     SoundUtility::sources.clear();
@@ -88,7 +87,6 @@ class FindsFixture : public ::testing::Test {
     canvas = engine::GameObject::Create("Canvas");
     e.resources().RegisterTemplate(kGoldLabel, BuildTestGoldLabel);
 
-    g = world.GetGlobal(0);
     g->Add<GObjectRef>()->objs["Canvas"] = canvas;
     g->Add<SceneCamera>()->main = camera;
     grounds = g->Add<Grounds>();
@@ -143,9 +141,6 @@ class FindsFixture : public ::testing::Test {
     return n;
   }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   engine::Camera* camera = nullptr;
   engine::GameObject* canvas = nullptr;
   std::shared_ptr<Grounds> grounds;

@@ -15,7 +15,6 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -30,25 +29,19 @@
 #include "game/setup/global_name.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/over_config.h"
-#include "support/world_driver.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 
-using FinishWorldDriver = testing::WorldDriver;
-
-class FinishFixture : public ::testing::Test {
+class FinishFixture : public testing::WorldFixture {
  protected:
   static constexpr float kTick = 0.02f;
   // The depth bar's width in logical pixels.
   static constexpr float kBarWidth = 600;
 
-  FinishFixture() {
-    engine::SetLogQuiet(true);
+  FinishFixture() : WorldFixture(kTick) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    e.store(std::make_unique<engine::Store>(""));
-    engine::GameObject::Create("driver")->AddComponent<FinishWorldDriver>(world);
-
-    g = world.GetGlobal(0);
+    UseStore();
     player = g->Add<Player>();
     level = g->Add<Level>();
     maps = g->Add<MapConfig>();
@@ -95,25 +88,6 @@ class FinishFixture : public ::testing::Test {
   }
   std::string TextOf(const char* name) const { return refs->Get<engine::Text>(name)->text; }
 
-  void Frame() { e.Step(kTick); }
-  // Runs frames until `done` holds, for at most `seconds`; tells whether it came to hold.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    return testing::RunUntil(e, kTick, done, seconds);
-  }
-  // The types of the queued commands, in queue order.
-  std::vector<const std::type_info*> Queued() const { return testing::QueuedTypes(world); }
-  // Runs command `T` now, on its filters' results, without the queue.
-  template <class T>
-  void RunNow() {
-    T cmd;
-    cmd.world(&world);
-    ASSERT_TRUE(world.SetSystemEntities(cmd));
-    cmd.Execute();
-  }
-
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   EntityPtr runner;
   std::shared_ptr<Player> player;
   std::shared_ptr<Level> level;

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "support/world_fixture.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "framework/runner.h"
 #include "framework/world.h"
@@ -20,18 +20,12 @@
 
 namespace drelmoor::testing {
 
-class ProgressFixture : public ::testing::Test {
+class ProgressFixture : public WorldFixture {
  protected:
   ProgressFixture() {
-    engine::SetLogQuiet(true);
-    Runner::world.reset();
-    UseStore("");
+    UseStore();
+    Compose(world);
   }
-  ~ProgressFixture() override { Runner::world.reset(); }
-
-  // Replaces the engine's store by one at `path` ("" keeps it in memory).
-  void UseStore(const std::string& path) { e.store(std::make_unique<engine::Store>(path)); }
-  engine::Store& store() { return *e.store(); }
 
   // Global entity 0 of `w` with the components the progress and offline commands use.
   static EntityPtr Compose(World& w) {
@@ -51,10 +45,6 @@ class ProgressFixture : public ::testing::Test {
     world.AddCommand<C>();
     world.Update(0);
   }
-
-  engine::Engine e;
-  World world;
-  EntityPtr g = Compose(world);
 };
 
 }  // namespace drelmoor::testing

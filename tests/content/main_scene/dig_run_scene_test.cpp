@@ -19,7 +19,6 @@
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "framework/debug_log.h"
 #include "framework/runner.h"
@@ -61,7 +60,6 @@ constexpr float kAlwaysFlash = 100;
 class DigRunSceneTest : public ::testing::Test {
  protected:
   DigRunSceneTest() {
-    engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Reset();
     e.screenSize({1080, 1920});

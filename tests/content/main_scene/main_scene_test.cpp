@@ -15,7 +15,6 @@
 #include "content/main_scene/names.h"
 #include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/animator.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/particle_system.h"
@@ -36,6 +35,9 @@
 #include "framework/world.h"
 #include "framework/world_ex.h"
 #include "game/digsite/backdrop.h"
+#include "game/digsite/item.h"
+#include "game/progression/anim_gold_ui.h"
+#include "game/progression/item_gold_ui.h"
 #include "game/screens/skins/charater_ui.h"
 #include "game/screens/sound/simple_audio.h"
 #include "game/setup/global_name.h"
@@ -57,7 +59,6 @@ using engine::Rect;
 class MainSceneTest : public ::testing::Test {
  protected:
   explicit MainSceneTest(engine::Vec2 screen = {1080, 1920}) {
-    engine::SetLogQuiet(true);
     // No sound device: the music player only needs its clip.
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Reset();
@@ -278,6 +279,35 @@ TEST_F(MainSceneTest, TheTemplatesBuildWhatTheGameReads) {
   EXPECT_NE(a->material, b->material);
   EXPECT_EQ(a->material->shader(), kBackdropShader);
   ASSERT_NE(a->sprite, nullptr);
+}
+
+// The label of an eaten find (and of a boss level's gold) shows the find's picture and the gold
+// from its first frame, in the plain style for an ordinary find and the outlined one for a find
+// blown up by an explosive; the result flight shows the same label again.
+TEST_F(MainSceneTest, AnEatenFindsGoldLabelShowsItsPictureAndAmount) {
+  Load();
+  Step();
+  World& w = *Runner::world;
+  struct Case {
+    ItemType type;
+    int gold;
+    bool outlined;
+  };
+  for (const Case& c : {Case{ItemType::amber, 40, false}, Case{ItemType::amber, 7, true},
+                        Case{ItemType::Boss, 1250, false}}) {
+    EntityPtr label = AnimGoldUI::Run(w, {0, 0, 0}, c.gold, c.type);
+    ASSERT_NE(label, nullptr);
+    auto ui = label->Get<ItemGoldUI>();
+    ASSERT_NE(ui, nullptr) << "the label template gives the game nothing to fill";
+    ui->ShowOutline(c.outlined);
+    ASSERT_TRUE(ui->image && ui->gold && ui->gold_outline);
+    EXPECT_NE(ui->image->sprite, nullptr);
+    const engine::Text* shown = c.outlined ? ui->gold_outline.get() : ui->gold.get();
+    EXPECT_TRUE(shown->gameObject()->activeInHierarchy());
+    EXPECT_EQ(shown->text, std::to_string(c.gold));
+    EXPECT_FALSE((c.outlined ? ui->gold : ui->gold_outline)->gameObject()->activeSelf());
+    EXPECT_EQ(label->Need<Item>().gold, c.gold);
+  }
 }
 
 TEST_F(MainSceneTest, TheMinerTheSkyAndTheGrassReachGlobalZero) {

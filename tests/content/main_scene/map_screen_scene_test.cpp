@@ -9,7 +9,6 @@
 
 #include "content/content.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -32,7 +31,6 @@ using engine::GameObject;
 class MapScreenSceneTest : public ::testing::Test {
  protected:
   MapScreenSceneTest() {
-    engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Reset();
     e.screenSize({1080, 1920});

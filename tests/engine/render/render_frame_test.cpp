@@ -12,7 +12,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -30,7 +29,6 @@ std::string Svg(const std::string& name, const char* fill) {
 class RenderFrameTest : public ::testing::Test {
  protected:
   RenderFrameTest() {
-    SetLogQuiet(true);
     GameObject* cam = GameObject::Create("camera");
     cam->localPosition({0, 0, -10});
     camera_ = cam->AddComponent<Camera>();

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
 #include "engine/render/decode_pool.h"
 
 namespace engine {
@@ -43,7 +42,6 @@ TEST(SpriteTest, HeaderSizesAreReadFromSvgAndPngFiles) {
 }
 
 TEST(SpriteTest, DecodedPixelsMatchTheDeclaredSizeAndBrokenFilesDrawNothing) {
-  SetLogQuiet(true);
   const std::string good = Write(
       "g.svg",
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" viewBox=\"0 0 40 20\">"

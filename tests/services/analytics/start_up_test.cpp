@@ -179,7 +179,6 @@ Started StartWith(const std::map<std::string, std::string>& overrides) {
 }
 
 TEST(ServiceStartUpTest, TheGamesSettingsHoldTheDefaultKeysAndIds) {
-  engine::SetLogQuiet(true);
   const Started s = StartWith({});
   EXPECT_TRUE(s.attribution);
   EXPECT_EQ(s.devKey, "PmWqRtYvNkLsJdHgFcXbTa");
@@ -195,7 +194,6 @@ TEST(ServiceStartUpTest, TheGamesSettingsHoldTheDefaultKeysAndIds) {
 }
 
 TEST(ServiceStartUpTest, OverridesReplaceTheDefaultsAndBadOnesLeaveTheServiceStopped) {
-  engine::SetLogQuiet(true);
   struct Case {
     std::string key, value;
     bool attribution, second;

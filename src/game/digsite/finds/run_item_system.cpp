@@ -83,11 +83,7 @@ void RunItemSystem::Fly(const EntityPtr& label) {
     EntityPtr self = weak.lock();
     if (!self) return;
     auto found = self->Get<Item>();
-    if (gold && found) {
-      const float value = income ? income->value : 0;
-      const int mutl = income ? income->Mutl : 1;
-      gold->add += found->gold * static_cast<int>((value + 1) * mutl);
-    }
+    if (gold && found) gold->add += income ? income->Earnings(found->gold) : found->gold;
     GetOrAdd<Active>(self)->value = false;
   });
 

@@ -6,11 +6,14 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
+#include "framework/world.h"
 #include "game/digsite/auto_dig_limit.h"
+#include "game/progression/run_earnings.h"
 #include "game/setup/progress/keys.h"
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/progress/progress_limits.h"
 #include "game/setup/progress/saved_store.h"
+#include "game/setup/progress/save_data.h"
 
 namespace drelmoor {
 namespace {
@@ -88,6 +91,7 @@ void LoadData::Execute() {
     count.useCount = data->used[level.safeLv()];
   }
   in.Report();
+  if (RunEarnings::BookKept(gold)) world()->AddCommand<SaveData>();
 }
 
 }  // namespace drelmoor

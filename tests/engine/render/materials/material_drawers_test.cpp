@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -27,7 +26,6 @@ constexpr unsigned kSky = 0x2040a0;
 class MaterialDrawersTest : public ::testing::Test {
  protected:
   MaterialDrawersTest() {
-    SetLogQuiet(true);
     GameObject* cam = GameObject::Create("camera");
     cam->localPosition({0, 0, -10});
     camera_ = cam->AddComponent<Camera>();
@@ -157,6 +155,25 @@ TEST_F(MaterialDrawersTest, ABackdropTileDarkensDownwardHoweverItIsTurned) {
   tile->gameObject()->localRotation(0);
   Draw();
   EXPECT_EQ(At({0, -9}), Rgb(kEarth));
+}
+
+// Backdrop tiles stand edge to edge; wherever the camera stands between pixels, no column of the
+// clear colour shows between two of them.
+TEST_F(MaterialDrawersTest, BackdropTilesSideBySideLeaveNoSeam) {
+  for (float x : {-5.4f, 5.4f}) {
+    SpriteRenderer* tile = Picture(kBackdropShader, {x, 0, 0}, {1080, 1920});
+    tile->material->SetFloat("_Max", 0);
+  }
+  for (int k = 0; k < 100; ++k) { const float offset = 0.0001f * k;
+    camera_->gameObject()->localPosition({offset, 0, -10});
+    Draw();
+    const int y = 960;
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    for (int px = 0; px < 1080; ++px) {
+      const std::array<int, 3> c{row[px * 4], row[px * 4 + 1], row[px * 4 + 2]};
+      ASSERT_EQ(c, Rgb(kEarth)) << "offset " << offset << ", column " << px;
+    }
+  }
 }
 
 TEST_F(MaterialDrawersTest, AMaterialWithoutAPictureDrawsNothing) {

@@ -93,7 +93,7 @@ TEST_F(RunItemSystemTest, OneLabelFliesPerIntervalAndPaysItsGoldTimesTheRunMulti
     int paid;
   } cases[] = {{0, 1, 60}, {0, 2, 120}, {0.5f, 1, 60}, {0.5f, 2, 180}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "value " << c.value << " Mutl " << c.mutl);
+    SCOPED_TRACE(::testing::Message() << "value " << c.value << " Mutl " << c.mutl);
     income->value = c.value;
     income->Mutl = c.mutl;
     gold->add = 0;

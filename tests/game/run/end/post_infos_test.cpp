@@ -24,7 +24,6 @@ struct After : CommondSystem {
 class PostInfosTest : public ::testing::Test {
  protected:
   PostInfosTest() : service(std::make_shared<testing::RecordingAnalytics>()) {
-    engine::SetLogQuiet(true);
     AnalyticsServices::analytics = service;
     g = world.GetGlobal(0);
     g->Add<Level>()->value = 3;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/text.h"
@@ -19,7 +18,6 @@ using engine::GameObject;
 class DigInfoUISystemTest : public ::testing::Test {
  protected:
   DigInfoUISystemTest() {
-    engine::SetLogQuiet(true);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
     GameObject* counter = GameObject::Create("digInfo", canvas);
