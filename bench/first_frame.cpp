@@ -69,12 +69,17 @@ bool WindowDrawn(Display* d, long pid, Atom pidAtom) {
 
 std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& args, double timeout,
                                           std::string& why) {
-  Display* d = XOpenDisplay(nullptr);
+  // One connection for the whole program, opened on first use. Kept open, it also keeps a
+  // virtual X server from resetting between launches (it does when its last client goes), which
+  // would refuse the next connection for a moment.
+  static Display* const d = [] {
+    XSetErrorHandler(IgnoreXErrors);
+    return XOpenDisplay(nullptr);
+  }();
   if (!d) {
     why = "no X display (run under xvfb-run)";
     return std::nullopt;
   }
-  XSetErrorHandler(IgnoreXErrors);
   const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
 
   std::vector<char*> argv;
@@ -83,7 +88,6 @@ std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& args, 
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    XCloseDisplay(d);
     why = "cannot start " + args[0];
     return std::nullopt;
   }
@@ -121,7 +125,6 @@ std::optional<double> SecondsToFirstFrame(const std::vector<std::string>& args, 
       }
     }
   }
-  XCloseDisplay(d);
   return seconds;
 }
 
