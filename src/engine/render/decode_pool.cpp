@@ -116,7 +116,11 @@ std::shared_ptr<DecodeJob> DecodePool::Submit(const std::string& file) {
   auto job = std::make_shared<DecodeJob>(file);
   Pool& pool = ThePool();
   std::lock_guard lock(pool.m);
-  // After the shutdown a job is only decoded by whoever takes it.
+  // After the shutdown a job is only decoded by whoever takes it; so is every job in a browser
+  // build without threads.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return job;
+#endif
   if (pool.stopping) return job;
   if (!pool.started) {
     pool.started = true;

@@ -1,13 +1,26 @@
 #include "engine/render/png_writer.h"
 
 #include <SDL.h>
+
+#ifdef DRELMOOR_NO_LIBPNG
+#include <SDL_image.h>
+#else
 #include <png.h>
+#endif
 
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
 
 namespace engine {
+
+#ifdef DRELMOOR_NO_LIBPNG
+bool WritePng(const SDL_Surface* rgba, const std::string& file, std::string& error) {
+  if (IMG_SavePNG(const_cast<SDL_Surface*>(rgba), file.c_str()) == 0) return true;
+  error = IMG_GetError();
+  return false;
+}
+#else
 namespace {
 // zlib's fastest level; with the "up" filter a game screen (large flat areas, gradients) still
 // packs to a few hundred kilobytes.
@@ -69,5 +82,7 @@ bool WritePng(const SDL_Surface* rgba, const std::string& file, std::string& err
   }
   return ok;
 }
+
+#endif
 
 }  // namespace engine
