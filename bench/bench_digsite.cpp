@@ -41,6 +41,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bench_support.h"
 #include "content/content.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -71,8 +72,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kMap = 6;
-// Frames timed at each depth: about three seconds of play, some twenty digs.
-constexpr int kFrames = 200;
+// Frames timed at each depth: about three seconds of play, some twenty digs (a few in a smoke
+// run, which also stays at the shallowest depth).
+const int kFrames = bench::Count(200, 5);
 // Longest the run may take to get anywhere, in frames (a stalled run stops the benchmark).
 constexpr int kPatience = 60 * 600;
 
@@ -107,6 +109,7 @@ struct Counts {
   size_t entities = 0;    // every entity of the world
   int labels = 0;         // gold labels collected in the run
   size_t behaviours = 0;  // every behaviour of the scene, active or not
+  size_t visited = 0;     // behaviours the frame's passes visit
 };
 
 // Wall time of one frame, in seconds, by part.
@@ -162,6 +165,7 @@ class Site {
     c.entities = Runner::world->entityCount();
     if (auto collection = g_->Get<ItemCollection>()) c.labels = collection->Count();
     c.behaviours = e_.behaviours().size();
+    c.visited = e_.frameBehaviours();
     return c;
   }
 
@@ -278,9 +282,9 @@ void BM_DigsiteFrame(benchmark::State& state) {
   const int from = site.row();
   std::printf(
       "row %d: %zu cells alive, %zu cell objects (%zu idle in the pool, %zu shown); %zu "
-      "entities, %d gold labels, %zu behaviours\n",
+      "entities, %d gold labels, %zu behaviours (%zu visited per frame)\n",
       from, counts.cells, counts.idle + counts.shown, counts.idle, counts.shown, counts.entities,
-      counts.labels, counts.behaviours);
+      counts.labels, counts.behaviours, counts.visited);
 
   std::vector<double> cpu, wall;
   cpu.reserve(kFrames);
@@ -304,9 +308,10 @@ void BM_DigsiteFrame(benchmark::State& state) {
   state.counters["rows"] = site.row() - from;
 }
 BENCHMARK(BM_DigsiteFrame)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int depth : {10, 100, 300})
+        if (depth == 10 || !bench::Smoke()) b->Arg(depth);
+    })
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -363,8 +368,10 @@ void BM_DigsiteFrameParts(benchmark::State& state) {
     std::printf("  %6.1f  %6.1f  %s\n", Percentile(p.us, 0.5), Mean(p.us), p.name.c_str());
 }
 BENCHMARK(BM_DigsiteFrameParts)
-    ->Arg(10)
-    ->Arg(300)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int depth : {10, 300})
+        if (depth == 10 || !bench::Smoke()) b->Arg(depth);
+    })
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -6,12 +6,15 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "engine/media/audio.h"
 #include "engine/platform/store.h"
+#include "engine/render/decode_pool.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -19,6 +22,15 @@ namespace {
 std::vector<App::StateProvider>& Providers() {
   static std::vector<App::StateProvider> list;
   return list;
+}
+
+App::ScreenNamer& Namer() {
+  static App::ScreenNamer namer;
+  return namer;
+}
+
+double Seconds() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
 }
 
 std::string DefaultDataDir() {
@@ -33,12 +45,18 @@ void App::AddStateProvider(StateProvider p) {
   Providers().push_back(std::move(p));
 }
 
+void App::SetScreenNamer(ScreenNamer namer) {
+  Namer() = std::move(namer);
+}
+
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
   // The engine's objects go before the backend's renderer, whose textures they hold.
   engine_.reset();
   backend_.reset();
+  // Decodes still queued are dropped; one that is running finishes on its own.
+  DecodePool::Shutdown();
   IMG_Quit();
   SDL_Quit();
   if (!replayDataDir_.empty()) {
@@ -57,6 +75,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Nothing is heard headless: no device is opened, and none is closed at exit.
+    Audio::Get().UseNoDevice();
   }
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     error_ = std::string("cannot start SDL: ") + SDL_GetError();
@@ -145,6 +165,7 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
 
   StartRecording(defaults, preset);
   if (!error_.empty()) return false;
+  if (e.settings().GetBool("debug.frameStats")) frameStats_.emplace();
 
   registerContent(e);
   const std::string scene = replay_ ? replay_->header.scene : options_.scene;
@@ -184,6 +205,7 @@ bool App::WritePreset(const std::string& file, nlohmann::json& keys) {
 
 void App::Frame(double dt) {
   Engine& e = *engine_;
+  const double frameStart = frameStats_ ? Seconds() : 0;
   e.BeginFrame(float(dt));
 
   // 1. Platform events: the primary pointer, keys, lifecycle, resize.
@@ -230,6 +252,23 @@ void App::Frame(double dt) {
   backend_->Present();
   // 8. End of frame: destruction, end-of-frame steps, the store's commit.
   e.EndFrame();
+
+  if (frameStats_) {
+    const double now = Seconds();
+    const std::string screen = Namer() ? Namer()() : "scene";
+    frameStats_->Add(screen, (now - frameStart) * 1000);
+    // The overlay's figures change twice a second (and with the screen), so reading them stays
+    // easy and cheap.
+    if (now - overlayShownAt_ >= 0.5 || screen != overlayScreen_) {
+      overlayShownAt_ = now;
+      overlayScreen_ = screen;
+      const FrameStats::Figures f = frameStats_->Of(screen);
+      char text[128];
+      std::snprintf(text, sizeof text, "%s  %.1f ms  median %.1f  p99 %.1f", screen.c_str(),
+                    (now - frameStart) * 1000, f.median, f.p99);
+      backend_->overlay(text);
+    }
+  }
 }
 
 int App::Run() {
@@ -264,6 +303,8 @@ bool App::Step() {
 int App::Finish() {
   Engine& e = *engine_;
   if (!quitNotified_) e.NotifyQuit();
+  if (frameStats_)
+    for (const std::string& line : frameStats_->Lines()) Log("frame times " + line);
   int status = 0;
   if (script_ && !script_->error().empty()) {
     std::cerr << "drelmoor: " << script_->error() << "\n";
@@ -295,6 +336,7 @@ nlohmann::json App::State() const {
   });
   s["objects"] = objects;
   for (auto& p : Providers()) p(s);
+  if (frameStats_) s["frameStats"] = frameStats_->ToJson();
   return s;
 }
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/backend.h"
+#include "engine/app/frame_stats.h"
 #include "engine/app/options.h"
 #include "engine/app/replay_session.h"
 #include "engine/app/script.h"
@@ -25,6 +26,9 @@ class App {
   // Game layers add their fields to the state dump through providers.
   using StateProvider = std::function<void(nlohmann::json& state)>;
   static void AddStateProvider(StateProvider p);
+  // The name of the screen on top, which frame times are filed under (the game gives it).
+  using ScreenNamer = std::function<std::string()>;
+  static void SetScreenNamer(ScreenNamer namer);
 
   explicit App(AppOptions options);
   ~App();
@@ -43,7 +47,7 @@ class App {
   void Frame(double dt);
 
   // The JSON state: frame count, game time, every store key, the active flag of every named
-  // scene object, and what the providers add.
+  // scene object, what the providers add, and the frame times by screen when they are kept.
   nlohmann::json State() const;
   bool WriteState(const std::string& file) const;
   bool Screenshot(const std::string& file);
@@ -92,6 +96,10 @@ class App {
   std::vector<InputEvent> journal_;  // this frame's input, while recording
   Vec2 recordedSize_;
   std::string sessionFile_;
+  // With the setting debug.frameStats: every frame's time by screen, shown and logged.
+  std::optional<FrameStats> frameStats_;
+  double overlayShownAt_ = -1;
+  std::string overlayScreen_;
 };
 
 }  // namespace engine

@@ -23,6 +23,8 @@ Engine::~Engine() {
   if (http_) http_->Shutdown();
   // Behaviours die with their objects; nothing may reach the registry while that happens.
   behaviours_.clear();
+  unstarted_.clear();
+  updating_.clear();
   pendingWakes_.clear();
   if (store_) store_->Commit();
   gEngine = nullptr;
@@ -124,6 +126,7 @@ Engine::BuildScope::~BuildScope() {
 void Engine::OnBehaviourAdded(Behaviour* b) {
   b->serial_ = nextSerial_++;
   behaviours_.push_back(b);
+  unstarted_.push_back(b);
   if (buildDepth_ > 0)
     pendingWakes_.push_back(b);
   else
@@ -191,17 +194,33 @@ void Engine::NotifyQuit() {
 
 void Engine::StartAndUpdate() {
   FlushPendingWakes();
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+  // Behaviours made during this pass start next frame.
+  const size_t waiting = unstarted_.size();
+  bool anyStarted = false;
+  for (size_t i = 0; i < waiting; ++i) {
+    Behaviour* b = unstarted_[i];
     if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
+      anyStarted = true;
       b->Start();
     }
   }
+  if (anyStarted) {
+    // Into the update pass in creation order; a behaviour that waited (inactive) for a while
+    // joins among older ones.
+    for (size_t i = 0; i < waiting; ++i) {
+      Behaviour* b = unstarted_[i];
+      if (!b->started_) continue;
+      auto at = std::upper_bound(updating_.begin(), updating_.end(), b->serial_,
+                                 [](uint64_t s, const Behaviour* o) { return s < o->serial_; });
+      updating_.insert(at, b);
+    }
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+  }
+  const size_t n = updating_.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->Update(deltaTime_);
+    Behaviour* b = updating_[i];
+    if (b->updates_ && b->isActiveAndEnabled()) b->Update(deltaTime_);
   }
 }
 
@@ -230,11 +249,16 @@ void Engine::RunDueContinuations() {
 }
 
 void Engine::LateUpdate() {
-  const size_t n = behaviours_.size();
+  const size_t n = updating_.size();
+  bool idle = false;
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate(deltaTime_);
+    Behaviour* b = updating_[i];
+    if (b->lateUpdates_ && b->isActiveAndEnabled()) b->LateUpdate(deltaTime_);
+    idle = idle || (!b->updates_ && !b->lateUpdates_);
   }
+  // Behaviours with nothing to do per frame leave the passes for good.
+  if (idle)
+    std::erase_if(updating_, [](const Behaviour* b) { return !b->updates_ && !b->lateUpdates_; });
 }
 
 void Engine::DestroyRequested() {
@@ -256,6 +280,8 @@ void Engine::DestroyRequested() {
   Collect::Run(scene_->roots(), doomed);
   for (auto& o : doomed) o->MarkDestroyed();
   std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
+  std::erase_if(unstarted_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
+  std::erase_if(updating_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
   std::erase_if(pendingWakes_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
   for (auto& o : doomed) {
     if (GameObject* p = o->parent()) {

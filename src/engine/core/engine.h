@@ -112,6 +112,8 @@ class Engine {
   void Step(float dt);
   // Every live behaviour in creation order (the renderer and the interface dispatch read it).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Behaviours the frame's passes still visit: those to start and those that update.
+  size_t frameBehaviours() const { return unstarted_.size() + updating_.size(); }
 
  private:
   friend class GameObject;
@@ -126,6 +128,10 @@ class Engine {
   std::string pendingScene_;
 
   std::vector<Behaviour*> behaviours_;
+  // The frame's passes, both in creation order: behaviours still to start, and started ones that
+  // may still update or late update.
+  std::vector<Behaviour*> unstarted_;
+  std::vector<Behaviour*> updating_;
   std::vector<Behaviour*> pendingWakes_;
   int buildDepth_ = 0;
   uint64_t nextSerial_ = 1;

@@ -42,14 +42,14 @@ std::string Resources::FindAsset(const std::string& path,
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
-  return Load(path, false);
+  return Load(path);
 }
 
 std::shared_ptr<Sprite> Resources::LoadSpriteLater(const std::string& path) {
-  return Load(path, true);
+  return Load(path);
 }
 
-std::shared_ptr<Sprite> Resources::Load(const std::string& path, bool later) {
+std::shared_ptr<Sprite> Resources::Load(const std::string& path) {
   auto it = sprites_.find(path);
   if (it != sprites_.end()) return it->second;
   std::shared_ptr<Sprite> sprite;
@@ -57,7 +57,7 @@ std::shared_ptr<Sprite> Resources::Load(const std::string& path, bool later) {
   if (file.empty())
     LogOnce("sprite:" + path, "missing sprite \"" + path + "\"");
   else
-    sprite = later ? Sprite::FromFileLater(path, file) : Sprite::FromFile(path, file);
+    sprite = Sprite::FromFile(path, file);
   // A failed load is remembered too, so a missing file costs one look and one log line.
   sprites_[path] = sprite;
   return sprite;

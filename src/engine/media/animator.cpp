@@ -62,10 +62,6 @@ void Animator::controller(std::shared_ptr<AnimatorController> c) {
   controller_ = std::move(c);
   state_ = nullptr;
   if (!controller_) return;
-  // A set worn for the first time decodes its pictures side by side now.
-  for (const AnimatorState& s : controller_->states())
-    for (const auto& frame : s.frames)
-      if (frame) frame->Prefetch();
   if (const AnimatorState* same = controller_->FindState(previous)) {
     Enter(same, time);
   } else {

@@ -5,15 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <cstdlib>
-#include <deque>
 #include <fstream>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/decode_pool.h"
 
 namespace engine {
 namespace {
@@ -32,15 +29,15 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, Vec2 pivot)
   LiveSprites().push_back(this);
 }
 
-Sprite::Sprite(std::string name, Vec2 size, std::future<SDL_Surface*> pixels)
-    : name_(std::move(name)), pixels_(std::move(pixels)), size_(size), pivot_{0.5f, 0.5f} {
+Sprite::Sprite(std::string name, Vec2 size, std::string file)
+    : name_(std::move(name)), pending_(std::move(file)), size_(size), pivot_{0.5f, 0.5f} {
   LiveSprites().push_back(this);
 }
 
 Sprite::~Sprite() {
   std::erase(LiveSprites(), this);
-  laterFile_.clear();  // a decode never asked for is not started now
-  surface();           // a decode still running is waited for, so its pixels are freed
+  // A decode no one will draw is dropped, or left to free its pixels itself: never waited for.
+  if (job_) job_->Abandon();
   for (auto& [r, t] : textures_) SDL_DestroyTexture(t);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -55,21 +52,6 @@ std::shared_ptr<Sprite> Sprite::Solid(std::string name, int w, int h, Color c) {
 }
 
 namespace {
-// Decodes `file` into the sprite pixel format; null (logged) on failure. Safe on any thread.
-SDL_Surface* Decode(const std::string& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    Log("cannot read image " + file + ": " + IMG_GetError());
-    return nullptr;
-  }
-  // SVG pictures come out of the rasteriser in our format already; only others are converted.
-  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) Log("cannot convert image " + file + ": " + SDL_GetError());
-  return rgba;
-}
-
 // The number at the start of `text` when it is a plain pixel length ("160", "160px").
 std::optional<float> PixelLength(const std::string& text) {
   char* end = nullptr;
@@ -119,131 +101,78 @@ std::optional<Vec2> Sprite::HeaderSize(const std::string& file) {
   return Vec2{std::ceil(*pw), std::ceil(*ph)};
 }
 
-namespace {
-
-// Decodes on a few long-lived worker threads, in the order asked: a screen that opens with
-// dozens of pictures queues them in microseconds instead of starting a thread for each.
-class DecodePool {
- public:
-  static DecodePool& Get() {
-    static DecodePool pool;
-    return pool;
-  }
-
-  std::future<SDL_Surface*> Submit(std::string file) {
-    std::packaged_task<SDL_Surface*()> task([file = std::move(file)] { return Decode(file); });
-    std::future<SDL_Surface*> done = task.get_future();
-    {
-      std::lock_guard lock(mutex_);
-      if (workers_.empty()) Start();
-      queue_.push_back(std::move(task));
-    }
-    ready_.notify_one();
-    return done;
-  }
-
-  // Decodes what is still queued, then lets the workers go.
-  ~DecodePool() {
-    {
-      std::lock_guard lock(mutex_);
-      stop_ = true;
-    }
-    ready_.notify_all();
-    for (std::thread& t : workers_) t.join();
-  }
-
- private:
-  void Start() {
-    // Half the cores at most, so decodes leave the frame thread room, and a few at most, so a
-    // screen full of pictures does not start a crowd of threads.
-    const unsigned cores = std::thread::hardware_concurrency();
-    const unsigned n = std::clamp(cores / 2, 2u, 4u);
-    for (unsigned i = 0; i < n; ++i) workers_.emplace_back([this] { Work(); });
-  }
-
-  void Work() {
-    for (;;) {
-      std::packaged_task<SDL_Surface*()> task;
-      {
-        std::unique_lock lock(mutex_);
-        ready_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-        if (queue_.empty()) break;
-        task = std::move(queue_.front());
-        queue_.pop_front();
-      }
-      task();
-    }
-    // SDL keeps per-thread state (its error text) that threads SDL did not make must hand back
-    // themselves.
-    SDL_TLSCleanup();
-  }
-
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<std::packaged_task<SDL_Surface*()>> queue_;
-  std::vector<std::thread> workers_;
-  bool stop_ = false;
-};
-
-std::future<SDL_Surface*> DecodeOnWorker(const std::string& file) {
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-  // A browser build without threads decodes a picture when it is first drawn.
-  return std::async(std::launch::deferred, [file] { return Decode(file); });
-#else
-  return DecodePool::Get().Submit(file);
-#endif
-}
-
-}  // namespace
-
 std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::string& file) {
   // The image library sets itself up on first use; that must happen here, not on a worker.
   static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
   (void)ready;
-  if (auto size = HeaderSize(file)) {
-    return std::make_shared<Sprite>(name, *size, DecodeOnWorker(file));
-  }
-  SDL_Surface* s = Decode(file);
+  if (auto size = HeaderSize(file)) return std::make_shared<Sprite>(name, *size, file);
+  std::string error;
+  SDL_Surface* s = DecodePicture(file, error);
+  if (!s) Log(error);
   return s ? std::make_shared<Sprite>(name, s) : nullptr;
 }
 
-std::shared_ptr<Sprite> Sprite::FromFileLater(const std::string& name, const std::string& file) {
-  static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
-  (void)ready;
-  auto size = HeaderSize(file);
-  if (!size) return FromFile(name, file);
-  auto sprite = std::make_shared<Sprite>(name, *size, std::future<SDL_Surface*>());
-  sprite->laterFile_ = file;
-  return sprite;
-}
-
-void Sprite::Prefetch() {
-  if (laterFile_.empty()) return;
-  pixels_ = DecodeOnWorker(laterFile_);
-  laterFile_.clear();
+void Sprite::StartDecode() const {
+  if (!pending_.empty() && !job_) job_ = DecodePool::Submit(pending_);
 }
 
 SDL_Surface* Sprite::surface() const {
-  if (!laterFile_.empty()) {
-    // Wanted before anyone asked for it early: decoded here and now.
-    surface_ = Decode(laterFile_);
-    laterFile_.clear();
-    if (surface_) size_ = {float(surface_->w), float(surface_->h)};
-    return surface_;
+  if (pending_.empty()) return surface_;
+  std::string error;
+  if (job_) {
+    surface_ = job_->Take(error);
+    job_.reset();
+  } else {
+    surface_ = DecodePicture(pending_, error);
   }
-  if (pixels_.valid()) {
-    surface_ = pixels_.get();
-    if (surface_) {
-      const Vec2 real{float(surface_->w), float(surface_->h)};
-      size_ = real;
-    }
-  }
+  pending_.clear();
+  if (surface_)
+    size_ = Vec2{float(surface_->w), float(surface_->h)};
+  else
+    Log(error.empty() ? "cannot read image for " + name_ : error);
   return surface_;
+}
+
+namespace {
+Sprite::DecodeScope*& CurrentScope() {
+  static Sprite::DecodeScope* scope = nullptr;
+  return scope;
+}
+}  // namespace
+
+Sprite::DecodeScope::DecodeScope() {
+  CurrentScope() = this;
+}
+
+Sprite::DecodeScope::~DecodeScope() {
+  if (CurrentScope() == this) CurrentScope() = nullptr;
+}
+
+bool Sprite::DecodeScope::Finish() {
+  if (CurrentScope() == this) CurrentScope() = nullptr;
+  // The frame thread helps: a job no worker has started is decoded here, in list order, while
+  // the workers take the rest.
+  for (auto& s : met_) s->surface();
+  const bool any = !met_.empty();
+  met_.clear();
+  return any;
 }
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
   auto it = textures_.find(renderer);
   if (it != textures_.end()) return it->second;
+  if (!pending_.empty()) {
+    // Sprites not held by a shared pointer (test fixtures) decode at once instead.
+    DecodeScope* scope = CurrentScope();
+    if (auto self = scope ? weak_from_this().lock() : nullptr) {
+      const bool listed = std::find(scope->met_.begin(), scope->met_.end(), self) != scope->met_.end();
+      if (!listed) {
+        StartDecode();
+        scope->met_.push_back(std::move(self));
+      }
+      return nullptr;
+    }
+  }
   SDL_Surface* pixels = surface();
   SDL_Texture* t = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

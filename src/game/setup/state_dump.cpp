@@ -173,6 +173,10 @@ void WriteGameState(nlohmann::json& state) {
 void RegisterGameState() {
   static const bool registered = [] {
     engine::App::AddStateProvider(WriteGameState);
+    engine::App::SetScreenNamer([]() -> std::string {
+      const EntityPtr g = Runner::world ? Runner::world->GetGlobal(0) : nullptr;
+      return g ? ScreenName(*g) : "loading";
+    });
     return true;
   }();
   (void)registered;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -97,6 +98,66 @@ TEST_F(EngineTest, InactiveObjectsAreNotUpdatedUntilActivated) {
   parent->SetActive(true);
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"c.start", "c.update", "c.late"}));
+}
+
+TEST_F(EngineTest, ActivityInTheHierarchyFollowsEveryChangeAboveAnObject) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", a);
+  GameObject* c = GameObject::Create("c", b);
+  GameObject* other = GameObject::Create("other");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool b, c;
+  };
+  const Case cases[] = {
+      {"the root switched off", [&] { a->SetActive(false); }, false, false},
+      {"a child made under it", [&] { GameObject::Create("d", c); }, false, false},
+      {"the middle off, the root on", [&] { b->SetActive(false), a->SetActive(true); }, false,
+       false},
+      {"the middle on again", [&] { b->SetActive(true); }, true, true},
+      {"moved under an inactive parent", [&] { other->SetActive(false), c->SetParent(other); },
+       true, false},
+      {"that parent on again", [&] { other->SetActive(true); }, true, true},
+      {"itself off under an active parent", [&] { c->SetActive(false); }, true, false},
+      {"moved back under an active one", [&] { c->SetParent(b); }, true, false},
+  };
+  for (const Case& k : cases) {
+    k.change();
+    EXPECT_EQ(b->activeInHierarchy(), k.b) << k.what;
+    EXPECT_EQ(c->activeInHierarchy(), k.c) << k.what;
+  }
+  EXPECT_FALSE(c->Find("d")->activeInHierarchy());
+}
+
+TEST_F(EngineTest, BehavioursThatStartLateUpdateInCreationOrderAndIdleOnesLeaveThePasses) {
+  std::vector<std::string> log;
+  GameObject* late = GameObject::Create("late");
+  late->SetActive(false);
+  AddRecorder(late, log, "a");  // made first, starts last
+  struct Counting : Behaviour {
+    int* updates;
+    explicit Counting(int* u) : updates(u) {}
+    void Update(float) override { ++*updates; }
+  };
+  int counted = 0;
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<Behaviour>();  // data only: no per-frame hook
+  o->AddComponent<Counting>(&counted);
+  AddRecorder(o, log, "b");
+  Step();
+  late->SetActive(true);
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.update", "b.update", "a.late", "b.late"}));
+  EXPECT_EQ(counted, 2);
+  EXPECT_EQ(e.frameBehaviours(), 3u);  // the data-only one is no longer visited
+  // Switched off and on again, an idle behaviour stays out and the others go on.
+  o->SetActive(false);
+  Step();
+  o->SetActive(true);
+  Step();
+  EXPECT_EQ(counted, 3);
 }
 
 TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
