@@ -47,6 +47,7 @@ constexpr float kEatItemLife = 1.1f;
 constexpr float kBlastLife = 1.4f;
 constexpr float kBossGoldLife = 0.9f;
 constexpr float kCoinShowerLife = 2.6f;
+constexpr float kCardCoinsLife = 1.6f;
 
 // A ground cell: the current map's cell picture, shaped every frame through its own material.
 GameObject* BuildGroundCell(GameObject* parent) {
@@ -317,6 +318,16 @@ GameObject* BuildCoinShower(GameObject* parent) {
   return root;
 }
 
+// A shower of coins flung up from the middle of the screen and falling away.
+GameObject* BuildCardCoinsEffect(GameObject* parent) {
+  GameObject* root = EffectRoot("cardCoinsEffect", parent, kCardCoinsLife);
+  ParticleSystem* coins = AddParticles(root);
+  engine::particle_presets::Coins(*coins, 30);
+  ParticleSystem* sparks = ChildParticles(root, "cardCoinsSparks");
+  engine::particle_presets::Sparkle(*sparks, false, Color::Hex(0xfff2a8));
+  return root;
+}
+
 }  // namespace
 
 void RegisterDigTemplates(engine::Resources& resources) {
@@ -329,6 +340,7 @@ void RegisterDigTemplates(engine::Resources& resources) {
   resources.RegisterTemplate(kBlastEffect, BuildBlastEffect);
   resources.RegisterTemplate(kBossGoldEffect, BuildBossGoldEffect);
   resources.RegisterTemplate(kCoinShowerEffect, BuildCoinShower);
+  resources.RegisterTemplate(kCardCoinsEffect, BuildCardCoinsEffect);
 }
 
 }  // namespace drelmoor::content

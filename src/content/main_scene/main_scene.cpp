@@ -48,6 +48,9 @@
 #include "services/analytics/af_initer.h"
 #include "services/analytics/analytic_adapter.h"
 #include "services/analytics/um_initer.h"
+#include "services/cards/gp_card.h"
+#include "services/cards/gpc_popups.h"
+#include "services/cards/reward_card_adapter.h"
 #include "toolkit/animators/animator_adapters.h"
 #include "toolkit/scene/bounce_out.h"
 #include "toolkit/sync/sync_adapters.h"
@@ -105,6 +108,9 @@ void BuildDefaultGlobal(GameObject* runner) {
   global->AddComponent<AnalyticAdapter>();
   global->AddComponent<InterstitialAdAdapter>();
   global->AddComponent<RewardAdAdapter>();
+  auto* cards = global->AddComponent<RewardCardAdapter>();
+  cards->bonus = Find("cardBonusPopup")->GetComponent<GPCBonus>();
+  cards->gPCard = Find("cardEntry")->GetComponent<GPCard>();
   BuildRunStartBindings(global);
   BuildHudBindings(global);
   BuildResultBindings(global);
@@ -272,6 +278,8 @@ GameObject* BuildCanvas() {
   BuildResultScreen(canvas);
   BuildBossScreen(canvas);
   BuildFadeUI(canvas);
+  // Over the result screen, under the screens and popups that cover it.
+  BuildCardEntry(canvas);
   BuildDiscoverPanel(canvas);
   BuildLevelUpScreen(canvas);
   BuildMapScreen(canvas);

@@ -27,6 +27,7 @@ void BuildTopBar(GameObject* canvas);          // start_screen.cpp: gold and set
 void BuildRunStartUI(GameObject* canvas);      // start_screen.cpp: "energy", grade bubble, bonus
 void BuildResultScreen(GameObject* canvas);    // result_screen.cpp: "OverUI"
 void BuildFadeUI(GameObject* canvas);          // result_screen.cpp: "FadeUI"
+void BuildCardEntry(GameObject* canvas);       // start_screen.cpp: "cardEntry" with "cardOpen"
 void BuildDiscoverPanel(GameObject* canvas);   // result_screen.cpp
 void BuildLevelUpScreen(GameObject* canvas);   // result_screen.cpp
 void BuildMapScreen(GameObject* canvas);       // map_screen.cpp

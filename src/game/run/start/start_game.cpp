@@ -11,6 +11,7 @@
 #include "game/digsite/backdrop/genrate_bg.h"
 #include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
+#include "game/ports/reward_card.h"
 #include "game/progression/init_prop_values.h"
 #include "game/run/boss/boss_grounds.h"
 #include "game/run/start/bg_effect.h"
@@ -39,7 +40,8 @@ constexpr int kBandDial = 2;
 
 // The press of the start button, on global entity 0 `g`.
 void Press(World& w, const EntityPtr& g) {
-  // The card rewards join here: RewardCard.active = false.
+  // The card balance's entry button hides for the run.
+  if (auto card = g->Get<RewardCard>()) card->active(false);
   if (auto toucher = g->Get<Toucher>()) toucher->onStart = nullptr;
   SoundUtility::Play(SoundId::digHole, false, 1);
 
@@ -108,7 +110,8 @@ void StartGame::Execute() {
   w.AddCommand<GenrateBG>();
   // A new run may meet one boss level.
   if (auto boss = g->Get<BossGrounds>()) boss->runned = false;
-  // The card rewards join here: RewardCard.active = true.
+  // The start screen shows the card balance's entry button.
+  if (auto card = g->Get<RewardCard>()) card->active(true);
 
   if (auto electricity = g->Get<ElectricityUI>()) electricity->active(false);
   if (auto bouble = g->Get<BoubleUI>()) {
