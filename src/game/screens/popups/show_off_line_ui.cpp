@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -25,6 +26,21 @@ int Saturated(int64_t v) {
 
 }  // namespace
 
+std::function<void()> ShowOffLineUI::Bound(void (ShowOffLineUI::*press)()) const {
+  World* w = world();
+  std::weak_ptr<Entity> weak = global();
+  std::shared_ptr<bool> paid = paid_;
+  return [w, weak, paid, press] {
+    EntityPtr g = weak.lock();
+    if (!g) return;
+    ShowOffLineUI showing;
+    showing.world(w);
+    showing.global(g);
+    showing.paid_ = paid;
+    (showing.*press)();
+  };
+}
+
 int ShowOffLineUI::Tripled(int total) {
   return Saturated(int64_t{total} * 3);
 }
@@ -38,16 +54,15 @@ void ShowOffLineUI::Execute() {
   if (engine::Text* total = ui.total.get()) total->text = WorldEx::ToGoldStr(offline.total);
 
   // This showing's presses; those bound by an earlier showing are replaced.
-  auto self = std::make_shared<ShowOffLineUI>(*this);
   if (engine::Button* normal = ui.normalBtn.get()) {
     normal->onClick.RemoveAllListeners();
-    normal->onClick.AddListener([self] { self->Normal(); });
+    normal->onClick.AddListener(Bound(&ShowOffLineUI::Normal));
   }
   auto ad = g->Get<RewardAd>();
   if (engine::Button* triple = ui.doubleBtn.get()) {
     triple->gameObject()->SetActive(ad && ad->isReady());
     triple->onClick.RemoveAllListeners();
-    triple->onClick.AddListener([self] { self->Double(); });
+    triple->onClick.AddListener(Bound(&ShowOffLineUI::Double));
   }
   if (engine::Text* tripled = ui.doubleTxt.get())
     tripled->text = WorldEx::ToGoldStr(Tripled(offline.total));
@@ -63,14 +78,17 @@ void ShowOffLineUI::Double() {
   if (auto analytic = g->Get<Analytic>()) analytic->LogEvent("Ad_offlineDouble");
   auto ad = g->Get<RewardAd>();
   if (!ad) return;
-  auto self = std::make_shared<ShowOffLineUI>(*this);
-  ad->onClose = [self](bool rewarded) {
-    if (!rewarded) return;
-    if (const EntityPtr& global = self->global())
-      self->onclick(Tripled(global->Need<Offline>().total));
+  // The handler stays in the advert's slot on global entity 0, so it holds that entity weakly.
+  const std::function<void()> claim = Bound(&ShowOffLineUI::ClaimTripled);
+  ad->onClose = [claim](bool rewarded) {
+    if (rewarded) claim();
   };
   // Without a video to play, nothing is paid and the popup stays.
   ad->Show();
+}
+
+void ShowOffLineUI::ClaimTripled() {
+  if (const EntityPtr& g = global()) onclick(Tripled(g->Need<Offline>().total));
 }
 
 void ShowOffLineUI::onclick(int v) {

@@ -3,6 +3,7 @@
 // to take it, or three times as much for a rewarded video. It is modal: touches on the dig site
 // wait until 200 ms after the claim. However often it has been shown, each press pays once.
 
+#include <functional>
 #include <memory>
 
 #include "framework/filter.h"
@@ -35,7 +36,11 @@ class ShowOffLineUI : public CommondSystem {
   static constexpr double kTouchPause = 0.2;
 
  private:
-  // Set once this showing has paid; shared by the copies its buttons hold.
+  void ClaimTripled();
+  // `press` of this showing, for a button or the advert's reward: it holds the world, global
+  // entity 0 weakly (the reward handler lives on it) and this showing's paid flag.
+  std::function<void()> Bound(void (ShowOffLineUI::*press)()) const;
+  // Set once this showing has paid; shared by what its buttons and the advert hold.
   std::shared_ptr<bool> paid_ = std::make_shared<bool>(false);
 };
 
