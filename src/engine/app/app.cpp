@@ -60,6 +60,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     return false;
   }
   SetLogFile((std::filesystem::path(dataDir_) / "drelmoor.log").string());
+  Log(std::string("==== drelmoor starts: ") + (options_.headless ? "headless" : "window") +
+      ", scene " + options_.scene + ", data folder " + dataDir_);
 
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;
@@ -68,6 +70,7 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   e.settings().MergeFile(e.resources().assetsRoot() + "/settings.json");
   e.settings().MergeFile((std::filesystem::path(dataDir_) / "settings.json").string());
   for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
+  SetLogVerbose(options_.verbose || e.settings().GetBool("log.verbose", false));
   if (options_.seed) e.random().InitState(*options_.seed);
 
   e.store(std::make_unique<Store>((std::filesystem::path(dataDir_) / "progress.db").string()));

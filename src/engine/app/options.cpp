@@ -16,7 +16,7 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* OptionsUsage() {
   return "usage: drelmoor [--headless] [--data-dir DIR] [--seed N] [--dt S] [--frames N]\n"
          "                [--script FILE] [--screenshot FILE] [--state FILE|-] [--size WxH]\n"
-         "                [--set KEY=VALUE]... [--preset FILE] [--scene NAME]\n";
+         "                [--set KEY=VALUE]... [--preset FILE] [--scene NAME] [--verbose]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -81,6 +81,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.preset)) return r;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else {
       r.error = "unknown option \"" + a + "\"";
       return r;

@@ -24,6 +24,7 @@ struct AppOptions {
   std::vector<std::pair<std::string, std::string>> sets;
   std::string preset;
   std::string scene = "Main";
+  bool verbose = false;  // debug lines in the log too
 };
 
 struct ParsedOptions {

@@ -57,7 +57,7 @@ void ShowFinishUI::Execute() {
 
   // The map's bottom in metres.
   const int bottom = maps->GetMap(level->value).max() - 1;
-  engine::Log("ShowFinishUI::" + std::to_string(player->depth));
+  engine::LogDebug("ShowFinishUI::" + std::to_string(player->depth));
   const float progress =
       bottom > 0 ? static_cast<float>(player->depth) / static_cast<float>(bottom) : 1.0f;
   // The run reached the map's bottom.
