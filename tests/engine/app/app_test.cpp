@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -63,7 +62,6 @@ struct Probe : Behaviour {
 };
 
 TEST(AppTest, OneFrameRunsInTheEnginesOrder) {
-  SetLogQuiet(true);
   std::vector<std::string> log;
   gLog = &log;
   AppOptions o;
@@ -185,7 +183,6 @@ struct TapCounter : Behaviour {
 };
 
 TEST(AppTest, ScriptedTapsReachNamedObjectsAndTheStateShowsTheResult) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("script");
   {
     std::ofstream(dir + "/s.json") << R"([{"tap": "box"}, {"frames": 2}, {"tap": "box"},
@@ -230,7 +227,6 @@ TEST(AppTest, ScriptedTapsReachNamedObjectsAndTheStateShowsTheResult) {
 }
 
 TEST(AppTest, AFailingStepStopsTheRunWithAMessage) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("fail");
   const std::vector<std::string> scripts = {
       R"([{"tap": "nobody"}])",
@@ -315,7 +311,6 @@ TEST(AppTest, ATapOnANamedObjectPressesItOrSaysWhatIsInTheWay) {
 }
 
 TEST(AppTest, PresetWritesTypedKeysAndRejectsOtherValues) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("preset");
   std::ofstream(dir + "/p.json") << R"({"dr_gold": 5000, "dr_rate": 1.5, "dr_name": "x"})";
   AppOptions o;

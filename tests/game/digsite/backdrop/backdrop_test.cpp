@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -29,7 +28,6 @@ namespace {
 class BackdropFixture : public ::testing::Test {
  protected:
   BackdropFixture() {
-    engine::SetLogQuiet(true);
     g = world.GetGlobal(0);
     auto& res = e.resources();
     // A tile: a sprite renderer 1080x400 pixels with a material of its own.

@@ -7,13 +7,13 @@
 #include <climits>
 
 #include "engine/ui/button.h"
-#include "finish_fixture.h"
 #include "game/progression/add_gold.h"
 #include "game/progression/show_lv_up_ui.h"
 #include "game/progression/upgrades/check_propbouns_ad.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/run/start/start_game.h"
 #include "game/setup/progress/reset_values.h"
+#include "support/finish_fixture.h"
 
 namespace drelmoor {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/setup/progress/keys.h"
-#include "progress_fixture.h"
+#include "support/progress_fixture.h"
 
 namespace drelmoor {
 namespace {
