@@ -275,7 +275,6 @@ void LayeredScene(Engine& e) {
 
 // A tap on a named object presses that object, or stops the run saying what is in the way.
 TEST(AppTest, ATapOnANamedObjectPressesItOrSaysWhatIsInTheWay) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("tap_through");
   struct Case {
     std::string target;

@@ -8,7 +8,6 @@
 #include "engine/app/backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 
@@ -60,7 +59,6 @@ TEST(ViewportTest, OutputPointsMapOntoTheLogicalScreenThroughTheBands) {
 }
 
 TEST(ViewportTest, TheBandsShowTheBandColourAndTheScreenItsOwnPicture) {
-  SetLogQuiet(true);
   Engine e;
   GameObject* cam = GameObject::Create("camera");
   cam->localPosition({0, 0, -10});
