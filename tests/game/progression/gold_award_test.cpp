@@ -4,41 +4,18 @@
 
 #include <memory>
 
-#include "economy_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/errors.h"
-#include "framework/scene_entity.h"
-#include "game/progression/item_gold_ui.h"
 #include "game/setup/progress/keys.h"
-#include "toolkit/sync/sync_adapters.h"
-#include "toolkit/tweens/tween_adapters.h"
+#include "support/economy_fixture.h"
+#include "support/gold_label.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
-
-// The gold label as the scene builds it: a scene entity with its parts below it.
-GameObject* BuildLabel(GameObject* parent) {
-  GameObject* root = GameObject::Create("goldUI", parent);
-  root->AddComponent<SceneEntity>();
-  root->AddComponent<PositionAdapter>();
-  root->AddComponent<ScaleAdapter>();
-  root->AddComponent<RenderdObjectAdapter>();
-  root->AddComponent<MoveToAdapter>();
-  root->AddComponent<ScaleToAdapter>();
-  root->AddComponent<ActiveAdapter>();
-  auto parts = std::make_shared<ItemGoldUI>();
-  parts->image = GameObject::Create("item", root)->AddComponent<engine::Image>();
-  parts->gold = GameObject::Create("gold", root)->AddComponent<engine::Text>();
-  GameObject* outline = GameObject::Create("outline", root);
-  outline->localPosition({100, 5, 0});
-  outline->SetActive(false);
-  parts->gold_outline = outline->AddComponent<engine::Text>();
-  root->AddComponent<ItemGoldUIAdapter>()->value = parts;
-  return root;
-}
+using testing::BuildGoldLabel;
 
 class GoldAwardTest : public testing::EconomyFixture {
  protected:
@@ -54,7 +31,7 @@ class GoldAwardTest : public testing::EconomyFixture {
     award = obj->AddComponent<GoldAward>();
   }
   void WithLabelTemplate() {
-    e.resources().RegisterTemplate(GoldAward::kLabelTemplate, BuildLabel);
+    e.resources().RegisterTemplate(GoldAward::kLabelTemplate, BuildGoldLabel);
   }
 
   GameObject* panel;
