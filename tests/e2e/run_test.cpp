@@ -225,6 +225,30 @@ TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
   }
 }
 
+// The player's log marks each start and keeps the game's own diagnostics out unless asked for.
+TEST(RunE2E, TheLogMarksEachStartAndShowsDiagnosticsOnlyWhenVerbose) {
+  json script = StartRun();
+  Append(script, json::array({{{"tap", "autoDig"}},
+                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}}}));
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose);
+    const std::string dir = e2e::FreshDir(verbose ? "log_verbose" : "log_plain");
+    std::vector<std::string> args = {"--seed", "1"};
+    if (verbose) args.push_back("--verbose");
+    ASSERT_EQ(e2e::Play(dir, script, args).status, 0);
+    ASSERT_EQ(e2e::Play(dir, json::array({{{"frames", 2}}}), {"--seed", "1"}).status, 0);
+    std::ifstream log(dir + "/drelmoor.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    size_t starts = 0;
+    for (size_t at = text.find("==== drelmoor starts"); at != std::string::npos;
+         at = text.find("==== drelmoor starts", at + 1))
+      ++starts;
+    EXPECT_EQ(starts, 2u);
+    for (const char* diagnostic : {"GameOver", "addShowLine", "FirstDigging.depth"})
+      EXPECT_EQ(text.find(diagnostic) != std::string::npos, verbose) << diagnostic;
+  }
+}
+
 TEST(DesktopKeysE2E, ArrowKeysDigLikeATapOnThatHalfOfTheScreen) {
   struct Case {
     std::string key;

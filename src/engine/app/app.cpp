@@ -105,6 +105,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     return false;
   }
   SetLogFile((fs::path(dataDir_) / "drelmoor.log").string());
+  Log(std::string("==== drelmoor starts: ") + (options_.headless ? "headless" : "window") +
+      ", scene " + options_.scene + ", data folder " + dataDir_);
 
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;
@@ -127,6 +129,7 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     e.store(std::make_unique<Store>((fs::path(dataDir_) / "progress.db").string()));
     if (!options_.preset.empty() && !WritePreset(options_.preset, preset)) return false;
   }
+  SetLogVerbose(options_.verbose || e.settings().GetBool("log.verbose", false));
 
   if (!options_.script.empty()) {
     auto steps = LoadScript(options_.script, error_);

@@ -33,7 +33,7 @@ const char* OptionsUsage() {
   return "usage: drelmoor [--headless] [--data-dir DIR] [--seed N] [--dt S] [--frames N]\n"
          "                [--script FILE] [--screenshot FILE] [--state FILE|-] [--size WxH]\n"
          "                [--set KEY=VALUE]... [--preset FILE] [--scene NAME]\n"
-         "                [--record FILE] [--replay FILE [--watch]]\n";
+         "                [--record FILE] [--replay FILE [--watch]] [--verbose]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -107,6 +107,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.replay)) return r;
     } else if (a == "--watch") {
       o.watch = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else {
       r.error = "unknown option \"" + a + "\"";
       return r;

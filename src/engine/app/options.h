@@ -27,6 +27,7 @@ struct AppOptions {
   std::string record;  // also write this session's recording here
   std::string replay;  // play this recording back instead of taking input
   bool watch = false;  // play the recording back in a window
+  bool verbose = false;  // debug lines in the log too
 };
 
 struct ParsedOptions {

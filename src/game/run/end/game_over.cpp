@@ -50,7 +50,7 @@ void OnBlack(World& w, const EntityPtr& g) {
   if (auto first = g->Get<FirstDigging>()) {
     const int parity = first->depth % 2 != 0 ? 1 : 0;
     first->depth = parity + GameOver::kSurfaceHole;
-    engine::Log("FirstDigging.depth " + std::to_string(first->depth));
+    engine::LogDebug("FirstDigging.depth " + std::to_string(first->depth));
   }
 
   w.AddCommand<ResetValues>();
@@ -94,7 +94,7 @@ void OnBlack(World& w, const EntityPtr& g) {
 // Half a second after the run's end: the line starts to show and the fade image comes up
 // transparent; half a second later the screen starts to darken, over one second.
 void RevealLine(World& w, const EntityPtr& g) {
-  engine::Log("addShowLine");
+  engine::LogDebug("addShowLine");
   if (!g->Has<ShowLine>()) g->Add<ShowLine>();
   auto alpha = g->Get<Alpha>();
   if (!alpha) alpha = g->Add<Alpha>();
@@ -119,7 +119,7 @@ void RevealLine(World& w, const EntityPtr& g) {
 }  // namespace
 
 void GameOver::Execute() {
-  engine::Log("GameOver");
+  engine::LogDebug("GameOver");
   const EntityPtr& g = global();
   g->Remove<AutoDig>();
   auto& toucher = g->Need<Toucher>();

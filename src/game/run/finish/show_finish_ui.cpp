@@ -47,7 +47,7 @@ struct Reach {
 Reach MeasureReach(const Player& player, const Level& level, const MapConfig& maps) {
   Reach reach;
   reach.bottom = maps.GetMap(level.value).max() - 1;
-  engine::Log("ShowFinishUI::" + std::to_string(player.depth));
+  engine::LogDebug("ShowFinishUI::" + std::to_string(player.depth));
   if (reach.bottom > 0)
     reach.progress = static_cast<float>(player.depth) / static_cast<float>(reach.bottom);
   return reach;
