@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/content.h"
+#include "drelmoor_version.h"
 #include "engine/app/app.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::App app(*parsed.options);
+  app.gameVersion(DRELMOOR_VERSION);
   if (!app.Init(drelmoor::content::Register)) {
     std::cerr << "drelmoor: " << app.error() << "\n";
     return 1;

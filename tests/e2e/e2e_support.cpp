@@ -1,6 +1,8 @@
 #include "e2e_support.h"
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +13,9 @@ namespace e2e {
 namespace fs = std::filesystem;
 
 std::string FreshDir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("drelmoor_e2e_" + name);
+  // The process id keeps runs of the same test apart (several checkouts share the machine).
+  fs::path p =
+      fs::temp_directory_path() / ("drelmoor_e2e_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();
@@ -61,6 +65,50 @@ Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::
   const std::string text = ReadAll(stateFile);
   if (!text.empty()) r.state = nlohmann::json::parse(text, nullptr, false);
   return r;
+}
+
+RewardServer::RewardServer(const std::string& dir, const nlohmann::json& tables) {
+  const std::string tablesFile = dir + "/tables.json";
+  const std::string db = dir + "/rewards.db";
+  WriteFile(tablesFile, tables.dump(2));
+  int out[2];
+  if (pipe(out) != 0) {
+    error_ = "no pipe";
+    return;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl(DRELMOOR_REWARDS_BIN, DRELMOOR_REWARDS_BIN, "--port", "0", "--tables", tablesFile.c_str(),
+          "--db", db.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  // The first line names the address: "drelmoor-rewards: listening on http://127.0.0.1:PORT".
+  std::string line;
+  char c;
+  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+  close(out[0]);
+  const auto colon = line.rfind(':');
+  if (line.find("listening on") == std::string::npos || colon == std::string::npos) {
+    error_ = "the reward server did not start: " + line;
+    Stop();
+    return;
+  }
+  port_ = std::stoi(line.substr(colon + 1));
+}
+
+RewardServer::~RewardServer() {
+  Stop();
+}
+
+void RewardServer::Stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 }  // namespace e2e

@@ -13,7 +13,7 @@ struct Run {
   nlohmann::json state;  // the state written at exit (null when none)
 };
 
-// A fresh, empty folder for one test.
+// A fresh, empty folder for one test, of this process alone.
 std::string FreshDir(const std::string& name);
 void WriteFile(const std::string& path, const std::string& text);
 // The steps a player takes on a fresh game's first screen: the map screen opens over the start
@@ -23,5 +23,25 @@ nlohmann::json FirstLaunch();
 // Runs `drelmoor --headless --data-dir dir --state <file> args...` with `script` (a JSON array,
 // written to a file) when it is not empty.
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args = {});
+
+// The reward server `drelmoor-rewards` on a free loopback port, started with the tables in
+// `tables` and its database in `dir`; stopped (SIGTERM, then waited for) when the object goes.
+class RewardServer {
+ public:
+  RewardServer(const std::string& dir, const nlohmann::json& tables);
+  ~RewardServer();
+  RewardServer(const RewardServer&) = delete;
+  RewardServer& operator=(const RewardServer&) = delete;
+  // False when it did not start; `error` says why.
+  bool running() const { return port_ > 0; }
+  const std::string& error() const { return error_; }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  void Stop();
+
+ private:
+  int pid_ = -1;
+  int port_ = 0;
+  std::string error_;
+};
 
 }  // namespace e2e

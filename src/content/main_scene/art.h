@@ -28,6 +28,14 @@ inline constexpr const char* kFindFlash = "Texture/items/flash";
 inline constexpr const char* kPuff = "Texture/fx/puff";
 inline constexpr const char* kBlast = "Texture/fx/blast";
 inline constexpr const char* kSparkle = "Texture/fx/sparkle";
+inline constexpr const char* kFxCoin = "Texture/fx/coin";
+
+// --- the boss level ---
+inline constexpr const char* kBossCave = "Texture/boss/cave";
+inline constexpr const char* kBossStone = "Texture/boss/stone";
+inline constexpr const char* kBossCoins = "Texture/boss/coins";
+inline constexpr const char* kBossBanner = "Texture/boss/banner";
+inline constexpr const char* kBossFlash = "Texture/boss/flash";
 
 // --- world objects ---
 inline constexpr const char* kElevator = "Texture/Elevator/elevator";

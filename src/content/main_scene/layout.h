@@ -53,6 +53,9 @@ inline constexpr int kOrderBit = 25;
 inline constexpr int kOrderMiner = 30;
 inline constexpr int kOrderMeter = 40;
 inline constexpr int kOrderNeedle = 41;
+// The boss level's cave covers the whole dig site; its stone and coins stand in front of it.
+inline constexpr int kOrderBossCave = 60;
+inline constexpr int kOrderBossStone = 62;
 
 // The sky (540x800 shown at twice its size) reaches from behind the hills to above the top of
 // the tallest phone screen (world 14.7 at 1080x2340).
@@ -344,6 +347,31 @@ inline constexpr float kGetBottom = 90;
 inline constexpr Vec2 kArrow{110, 130};
 inline constexpr float kArrowX = 455;
 }  // namespace book
+
+namespace boss {
+// The banner over the dig site, and its caption.
+inline constexpr Vec2 kBanner{900, 300};
+inline constexpr float kBannerY = 380;
+inline constexpr Vec2 kBannerText{620, 120};
+inline constexpr float kBannerTextY = -10;
+// The countdown and the counted gold along the top, below the HUD's gauges.
+inline constexpr Vec2 kTimeBox{420, 120};
+inline constexpr float kTimeTop = 330;
+inline constexpr Vec2 kGoldBox{560, 120};
+inline constexpr float kGoldTop = 470;
+inline constexpr Vec2 kCoin{96, 96};
+inline constexpr Vec2 kHint{900, 90};
+inline constexpr float kHintBottom = 470;
+// The cave around the camera, the stone a little below the middle (world units, from the
+// camera's centre); the cave's picture is 10.8 by 19.2 units and is drawn larger for tall
+// screens.
+inline constexpr float kCaveScale = 1.35f;
+inline constexpr Vec3 kStone{0, -1.2f, 0};
+inline constexpr float kStoneScale = 1.5f;
+// How far the stage shakes, in world units, and for how many frames.
+inline constexpr float kShake = 0.18f;
+inline constexpr engine::Vec2i kShakeFrames{8, 14};
+}  // namespace boss
 
 namespace popup {
 inline constexpr Vec2 kRateUs{860, 760};

@@ -11,13 +11,16 @@
 #include "engine/core/engine.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "framework/gameobject_reference_adapter.h"
 #include "framework/runner.h"
 #include "framework/scene_entity.h"
 #include "game/digsite/backdrop/backdrop_adapters.h"
 #include "game/progression/lv_up_ui.h"
 #include "game/progression/upgrades/prop_txt_ui.h"
+#include "game/run/boss/boss_ui.h"
 #include "game/run/over_distance_ui.h"
 #include "game/run/over_ui.h"
 #include "game/run/start/bg_effect.h"
@@ -31,6 +34,9 @@
 #include "game/screens/hud/depth_ui.h"
 #include "game/screens/hud/dig_info_ui.h"
 #include "game/screens/hud/energy_ui.h"
+#include "game/screens/popups/off_line_tip_ui.h"
+#include "game/screens/popups/rate_us_ui.h"
+#include "game/screens/settings/setting_ui.h"
 #include "game/screens/skins/charater_ui_adapter.h"
 #include "game/screens/sound/simple_audio.h"
 #include "game/screens/start/map_ui.h"
@@ -42,6 +48,9 @@
 #include "services/analytics/af_initer.h"
 #include "services/analytics/analytic_adapter.h"
 #include "services/analytics/um_initer.h"
+#include "services/cards/gp_card.h"
+#include "services/cards/gpc_popups.h"
+#include "services/cards/reward_card_adapter.h"
 #include "toolkit/animators/animator_adapters.h"
 #include "toolkit/scene/bounce_out.h"
 #include "toolkit/sync/sync_adapters.h"
@@ -71,6 +80,7 @@ void BuildRunStartBindings(GameObject* global);
 void BuildHudBindings(GameObject* global);
 void BuildStartScreenBindings(GameObject* global);
 void BuildResultBindings(GameObject* global);
+void BuildPopupBindings(GameObject* global);
 
 // Global 0: the shared state. Its scene part is the named objects the game looks up, the
 // miner's picture, the level's sky and view, and the grass over the shaft.
@@ -98,10 +108,41 @@ void BuildDefaultGlobal(GameObject* runner) {
   global->AddComponent<AnalyticAdapter>();
   global->AddComponent<InterstitialAdAdapter>();
   global->AddComponent<RewardAdAdapter>();
+  auto* cards = global->AddComponent<RewardCardAdapter>();
+  cards->bonus = Find("cardBonusPopup")->GetComponent<GPCBonus>();
+  cards->gPCard = Find("cardEntry")->GetComponent<GPCard>();
   BuildRunStartBindings(global);
   BuildHudBindings(global);
   BuildResultBindings(global);
   BuildStartScreenBindings(global);
+  BuildPopupBindings(global);
+}
+
+// The settings panel, the rate-us prompt and the offline earnings.
+void BuildPopupBindings(GameObject* global) {
+  auto* settings = global->AddComponent<SettingUIAdapter>();
+  settings->value = std::make_shared<SettingUI>();
+  settings->value->parent = Find("settingPanel");
+  settings->value->music = Find("settingMusic")->GetComponent<TL>();
+  settings->value->effect = Find("settingEffect")->GetComponent<TL>();
+  settings->value->vib = Find("settingVib")->GetComponent<TL>();
+  settings->value->open = Find("settingOpen")->GetComponent<engine::Button>();
+  settings->value->closes = {Find("settingClose")->GetComponent<engine::Button>()};
+
+  auto* rate = global->AddComponent<RateUsUIAdapter>();
+  rate->value = std::make_shared<RateUsUI>();
+  rate->value->parent = Find("rateUsPopup");
+  rate->value->rateus = Find("rateUsRate")->GetComponent<engine::Button>();
+  rate->value->close = Find("rateUsClose")->GetComponent<engine::Button>();
+  rate->value->moveable = Find("rateUsPopupPanel")->GetComponent<SceneMoveTo>();
+
+  auto* offline = global->AddComponent<OffLineTipUIAdapter>();
+  offline->value = std::make_shared<OffLineTipUI>();
+  offline->value->parent = Find("offlinePopup");
+  offline->value->total = Find("offlineTotal")->GetComponent<engine::Text>();
+  offline->value->doubleTxt = Find("offlineDoubleTxt")->GetComponent<engine::Text>();
+  offline->value->normalBtn = Find("offlineNormal")->GetComponent<engine::Button>();
+  offline->value->doubleBtn = Find("offlineDouble")->GetComponent<engine::Button>();
 }
 
 // The upgrade buttons and the map screen.
@@ -235,7 +276,10 @@ GameObject* BuildCanvas() {
   BuildTopBar(canvas);
   BuildRunStartUI(canvas);
   BuildResultScreen(canvas);
+  BuildBossScreen(canvas);
   BuildFadeUI(canvas);
+  // Over the result screen, under the screens and popups that cover it.
+  BuildCardEntry(canvas);
   BuildDiscoverPanel(canvas);
   BuildLevelUpScreen(canvas);
   BuildMapScreen(canvas);
@@ -288,14 +332,27 @@ void BuildRunner() {
   auto* drill = bit->AddComponent<BitUIAdapter>();
   drill->bit = bit;
   drill->stretching = Find("drillPole");
-  // The boss level's gold counter.
-  Global("BossLv", runner)->AddComponent<AnimAddedValueAdapter>();
+  // The boss level: its screens and its gold counter.
+  GameObject* boss = Global("BossLv", runner);
+  auto* bossUI = boss->AddComponent<BossUIAdapter>();
+  bossUI->value = std::make_shared<BossUI>();
+  bossUI->value->parent = Find("bossScreen");
+  bossUI->value->tip = Find("bossTip");
+  bossUI->value->time = Find("bossTime")->GetComponent<engine::Text>();
+  bossUI->value->gold = Find("bossGold")->GetComponent<engine::Text>();
+  bossUI->value->flish = Find("bossFlash");
+  bossUI->value->goldAnim = Find("bossCoins");
+  bossUI->stoneUE = Find("bossStone")->GetComponent<SceneEntity>();
+  bossUI->shakeUE = Find("bossStage")->GetComponent<SceneEntity>();
+  boss->AddComponent<AnimAddedValueAdapter>();
+  BuildBossWatch(runner);
   BuildMusic(runner);
 }
 
 void BuildMainScene() {
   BuildCamera();
   BuildWorld();
+  BuildBossStage(Find("Main Camera"));
   BuildCanvas();
   // Last: the global entities refer to objects of the world and the canvas.
   BuildRunner();

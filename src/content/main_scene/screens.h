@@ -27,6 +27,7 @@ void BuildTopBar(GameObject* canvas);          // start_screen.cpp: gold and set
 void BuildRunStartUI(GameObject* canvas);      // start_screen.cpp: "energy", grade bubble, bonus
 void BuildResultScreen(GameObject* canvas);    // result_screen.cpp: "OverUI"
 void BuildFadeUI(GameObject* canvas);          // result_screen.cpp: "FadeUI"
+void BuildCardEntry(GameObject* canvas);       // start_screen.cpp: "cardEntry" with "cardOpen"
 void BuildDiscoverPanel(GameObject* canvas);   // result_screen.cpp
 void BuildLevelUpScreen(GameObject* canvas);   // result_screen.cpp
 void BuildMapScreen(GameObject* canvas);       // map_screen.cpp
@@ -36,8 +37,13 @@ void BuildRateUsPopup(GameObject* canvas);     // popups.cpp
 void BuildOfflinePopup(GameObject* canvas);    // popups.cpp
 void BuildCardScreens(GameObject* canvas);     // popups.cpp: dialog, bonus, daily limit
 void BuildAdvertPanel(GameObject* canvas);     // popups.cpp: the house advert
+void BuildBossScreen(GameObject* canvas);      // boss_screen.cpp: "bossScreen", "bossTip"
+// The cave and stone in front of the camera ("bossStage"), shown with the boss screen.
+void BuildBossStage(GameObject* camera);
 
 // --- the runner and the global entities (main_scene.cpp) ---
 void BuildRunner();
+// The behaviours on the runner that show the cave with the boss screen and pop its parts in.
+void BuildBossWatch(GameObject* runner);
 
 }  // namespace drelmoor::content

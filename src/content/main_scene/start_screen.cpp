@@ -76,13 +76,19 @@ void BuildTopBar(GameObject* canvas) {
       "GoldTxt", pill, Place::At(L::kLeft, T::kGoldText, {T::kGoldTextInset, 0}), "",
       style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft))
       ->AddComponent<ShrinkToFit>();
+}
 
+void BuildCardEntry(GameObject* canvas) {
+  // A full-screen layer over the top bar: the balance dialog opens stretched over it.
+  GameObject* entry = Layer("cardEntry", canvas);
+  GameObject* bar = Node("cardBar", entry, Place::TopBand(T::kHeight, T::kTopGap));
   // The card balance's entry button: shown while the reward service is open.
   GameObject* card =
       PressButton("cardOpen", bar, Place::At(L::kLeft, T::kCard, {L::kMargin, 0}), art::kPill);
   Picture("cardIcon", card, Place::At(L::kLeft, T::kCardIcon, {T::kCoinInset, 0}), art::kIconCard);
   Label("cardGold", card, Place::At(L::kRight, T::kCardText, {-T::kCoinInset, 0}), "",
-        style::Aligned(style::Outlined(style::kBody), engine::TextAnchor::MiddleRight));
+        style::Aligned(style::Outlined(style::kBody), engine::TextAnchor::MiddleRight))
+      ->AddComponent<ShrinkToFit>();
   card->SetActive(false);
 }
 

@@ -23,6 +23,10 @@ inline constexpr const char* kDigGroundEffect = "Prefabs/Effect/digGroundEffect"
 inline constexpr const char* kDigHoleEndEffect = "Prefabs/Effect/digHoleEndEffect";
 inline constexpr const char* kEatItemEffect = "Prefabs/Effect/eatItemEffect";
 inline constexpr const char* kBlastEffect = "Prefabs/Effect/bone";
+inline constexpr const char* kBossGoldEffect = "Prefabs/Effect/BossGoldEffect";
+inline constexpr const char* kCoinShowerEffect = "Prefabs/Effect/baojinbi";
+// The coin shower of a claimed card bonus, in front of the camera.
+inline constexpr const char* kCardCoinsEffect = "Prefabs/Effect/jinbihuishou";
 
 // Material of the backdrop tiles: "_Max" (depth scale), "_HalfHight" (the tile's half height).
 inline constexpr const char* kBackdropShader = engine::materials::kBackdropShader;

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -11,6 +14,7 @@
 #include "engine/platform/store.h"
 
 namespace engine {
+namespace fs = std::filesystem;
 namespace {
 std::vector<App::StateProvider>& Providers() {
   static std::vector<App::StateProvider> list;
@@ -37,10 +41,20 @@ App::~App() {
   backend_.reset();
   IMG_Quit();
   SDL_Quit();
+  if (!replayDataDir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(replayDataDir_, ec);
+  }
 }
 
 bool App::Init(const std::function<void(Engine&)>& registerContent) {
-  if (options_.headless) {
+  if (!options_.replay.empty()) {
+    replay_ = LoadReplay(options_.replay, error_);
+    if (!replay_) return false;
+  }
+  // A playback shows nothing unless it is watched.
+  const bool headless = options_.headless || (replay_ && !options_.watch);
+  if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
@@ -52,26 +66,47 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   // Sprites are drawn at many sizes; linear filtering keeps their outlines smooth.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-  dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  if (!std::filesystem::is_directory(dataDir_, ec)) {
+  if (options_.dataDir.empty() && replay_) {
+    // A playback leaves a player's own folder alone: it gets a fresh one of its own.
+    std::string tmpl = (fs::temp_directory_path(ec) / "drelmoor-replay-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      error_ = "cannot make a folder for the playback";
+      return false;
+    }
+    replayDataDir_ = tmpl;
+  }
+  dataDir_ = !replayDataDir_.empty()    ? replayDataDir_
+             : options_.dataDir.empty() ? DefaultDataDir()
+                                        : options_.dataDir;
+  fs::create_directories(dataDir_, ec);
+  if (!fs::is_directory(dataDir_, ec)) {
     error_ = "cannot use the data folder " + dataDir_;
     return false;
   }
-  SetLogFile((std::filesystem::path(dataDir_) / "drelmoor.log").string());
+  SetLogFile((fs::path(dataDir_) / "drelmoor.log").string());
 
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;
   e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
   if (const char* dir = std::getenv("DRELMOOR_ASSETS")) e.resources().assetsRoot(dir);
   e.settings().MergeFile(e.resources().assetsRoot() + "/settings.json");
-  e.settings().MergeFile((std::filesystem::path(dataDir_) / "settings.json").string());
-  for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
-  if (options_.seed) e.random().InitState(*options_.seed);
+  const nlohmann::json defaults = e.settings().values();
 
-  e.store(std::make_unique<Store>((std::filesystem::path(dataDir_) / "progress.db").string()));
-  if (!options_.preset.empty() && !WritePreset(options_.preset)) return false;
+  nlohmann::json preset;  // the preset's keys as written, for the recording
+  if (replay_) {
+    if (!StartReplay()) return false;
+  } else {
+    e.settings().MergeFile((fs::path(dataDir_) / "settings.json").string());
+    for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
+    if (options_.seed) e.random().InitState(*options_.seed);
+    // Headless, the calendar runs with the frames from the moment the game starts.
+    const double now = DeviceClock::SystemNow();
+    if (headless) e.deviceClock().StartVirtual(now);
+    e.deviceClock().utcOffset(DeviceClock::SystemUtcOffset(now));
+    e.store(std::make_unique<Store>((fs::path(dataDir_) / "progress.db").string()));
+    if (!options_.preset.empty() && !WritePreset(options_.preset, preset)) return false;
+  }
 
   if (!options_.script.empty()) {
     auto steps = LoadScript(options_.script, error_);
@@ -82,7 +117,20 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   }
 
   if (!backend_) {
-    if (options_.headless) {
+    if (replay_) {
+      std::unique_ptr<SdlBackend> window;
+      if (options_.watch) {
+        const Vec2 s = replay_->header.screen;
+        window = SdlBackend::Open({std::max(16, int(s.x / 2)), std::max(16, int(s.y / 2))});
+        if (!window) {
+          error_ = "cannot open a window to watch the playback";
+          return false;
+        }
+      }
+      auto b = std::make_unique<ReplayBackend>(*replay_, std::move(window));
+      replayBackend_ = b.get();
+      backend_ = std::move(b);
+    } else if (headless) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
       backend_ = std::make_unique<HeadlessBackend>(size, options_.dt);
     } else {
@@ -95,15 +143,19 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   }
   e.screenSize(backend_->logicalSize());
 
+  StartRecording(defaults, preset);
+  if (!error_.empty()) return false;
+
   registerContent(e);
-  if (!e.LoadSceneNow(options_.scene)) {
-    error_ = "no scene named \"" + options_.scene + "\"";
+  const std::string scene = replay_ ? replay_->header.scene : options_.scene;
+  if (!e.LoadSceneNow(scene)) {
+    error_ = "no scene named \"" + scene + "\"";
     return false;
   }
   return true;
 }
 
-bool App::WritePreset(const std::string& file) {
+bool App::WritePreset(const std::string& file, nlohmann::json& keys) {
   std::ifstream in(file);
   if (!in) {
     error_ = "cannot read preset " + file;
@@ -116,23 +168,17 @@ bool App::WritePreset(const std::string& file) {
   }
   Store& store = *engine_->store();
   for (auto& [key, v] : j.items()) {
-    if (v.is_number_integer()) {
-      const auto n = v.get<int64_t>();
-      if (n < INT32_MIN || n > INT32_MAX) {
-        error_ = "preset " + file + ": \"" + key + "\" does not fit a 32-bit int";
-        return false;
-      }
-      store.SetInt(key, int(n));
-    } else if (v.is_number_float()) {
-      store.SetFloat(key, v.get<float>());
-    } else if (v.is_string()) {
-      store.SetString(key, v.get<std::string>());
-    } else {
-      error_ = "preset " + file + ": \"" + key + "\" must be a number or a string";
+    Store::Value value;
+    if (!ReadStoreValue(v, value)) {
+      error_ = "preset " + file + ": \"" + key +
+               (v.is_number_integer() ? "\" does not fit a 32-bit int"
+                                      : "\" must be a number or a string");
       return false;
     }
+    store.Set(key, std::move(value));
   }
   store.Commit();
+  keys = j;
   return true;
 }
 
@@ -147,6 +193,7 @@ void App::Frame(double dt) {
   if (script_ && !script_->BeforeFrame(input, lifecycle)) e.Quit();
   backend_->PollEvents(input, lifecycle);
   e.screenSize(backend_->logicalSize());
+  if (recorder_) RecordFrame(dt, lifecycle);
 
   // 2. Lifecycle notifications to behaviours.
   for (Lifecycle l : lifecycle) {
@@ -187,9 +234,18 @@ void App::Frame(double dt) {
 
 int App::Run() {
   Engine& e = *engine_;
+  // A playback runs the frames its session ran, unless told to stop sooner.
+  std::optional<int64_t> limit = options_.frames;
+  if (replay_) {
+    const int64_t recorded = replay_->end              ? int64_t(replay_->end->frames)
+                             : replay_->frames.empty() ? 0
+                                                       : int64_t(replay_->frames.back().frame);
+    if (!limit || *limit > recorded) limit = recorded;
+  }
   int64_t frames = 0;
   while (!e.quitRequested()) {
-    if (options_.frames && frames >= *options_.frames) break;
+    if (limit && frames >= *limit) break;
+    if (replayBackend_ && replayBackend_->closed()) break;
     Frame(backend_->NextFrameTime());
     ++frames;
     if (script_ && !script_->error().empty()) break;
@@ -200,6 +256,7 @@ int App::Run() {
     std::cerr << "drelmoor: " << script_->error() << "\n";
     status = 1;
   }
+  if (const int replayStatus = FinishReplay(); replayStatus != 0) status = replayStatus;
   if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) status = 1;
   if (!options_.state.empty() && !WriteState(options_.state)) status = 1;
   return status;

@@ -12,6 +12,7 @@
 
 #include "engine/app/backend.h"
 #include "engine/app/options.h"
+#include "engine/app/replay_session.h"
 #include "engine/app/script.h"
 #include "engine/core/engine.h"
 #include "engine/ui/event_system.h"
@@ -41,6 +42,15 @@ class App {
   bool WriteState(const std::string& file) const;
   bool Screenshot(const std::string& file);
 
+  // The game's version, written into recordings and named when a playback ends elsewhere.
+  void gameVersion(std::string v) { gameVersion_ = std::move(v); }
+  // Where this session's recording is kept in the data folder (empty when none is).
+  const std::string& sessionRecording() const { return sessionFile_; }
+
+  // Exit statuses besides 0 (done) and 1 (could not start, or a script step failed).
+  static constexpr int kReplayDiffers = 3;    // a playback ended in another state
+  static constexpr int kReplayUnchecked = 4;  // a playback had no end state to check
+
   Engine& engine() { return *engine_; }
   const std::string& error() const { return error_; }
   const std::string& dataDir() const { return dataDir_; }
@@ -48,7 +58,12 @@ class App {
   void backend(std::unique_ptr<Backend> b) { backend_ = std::move(b); }
 
  private:
-  bool WritePreset(const std::string& file);
+  bool WritePreset(const std::string& file, nlohmann::json& keys);
+  bool StartReplay();
+  void StartRecording(const nlohmann::json& defaults, const nlohmann::json& preset);
+  void RecordFrame(double dt, const std::vector<Lifecycle>& lifecycle);
+  // Ends the recording and checks a playback's end; returns the exit status it calls for.
+  int FinishReplay();
 
   AppOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -58,6 +73,16 @@ class App {
   std::string dataDir_;
   std::string error_;
   bool quitNotified_ = false;
+
+  std::string gameVersion_ = "unknown";
+  std::optional<Replay> replay_;            // the recording being played back
+  ReplayBackend* replayBackend_ = nullptr;  // the backend playing it
+  std::string replayDataDir_;               // a playback's own folder, removed at exit
+  std::optional<ReplayRecorder> recorder_;
+  ReplayHeader recordedHeader_;
+  std::vector<InputEvent> journal_;  // this frame's input, while recording
+  Vec2 recordedSize_;
+  std::string sessionFile_;
 };
 
 }  // namespace engine

@@ -16,12 +16,14 @@ bool ParseNumber(const std::string& s, T& out) {
 const char* OptionsUsage() {
   return "usage: drelmoor [--headless] [--data-dir DIR] [--seed N] [--dt S] [--frames N]\n"
          "                [--script FILE] [--screenshot FILE] [--state FILE|-] [--size WxH]\n"
-         "                [--set KEY=VALUE]... [--preset FILE] [--scene NAME]\n";
+         "                [--set KEY=VALUE]... [--preset FILE] [--scene NAME]\n"
+         "                [--record FILE] [--replay FILE [--watch]]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions r;
   AppOptions o;
+  bool sceneGiven = false, dtGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -51,6 +53,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!ParseNumber(v, d) || !std::isfinite(d) || d <= 0 || d > 1)
         return r.error = "--dt needs seconds between 0 and 1, not \"" + v + "\"", r;
       o.dt = d;
+      dtGiven = true;
     } else if (a == "--frames") {
       int64_t n;
       if (!value(v)) return r;
@@ -81,10 +84,31 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.preset)) return r;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
+      sceneGiven = true;
+    } else if (a == "--record") {
+      if (!value(o.record)) return r;
+    } else if (a == "--replay") {
+      if (!value(o.replay)) return r;
+    } else if (a == "--watch") {
+      o.watch = true;
     } else {
       r.error = "unknown option \"" + a + "\"";
       return r;
     }
+  }
+  if (o.watch && o.replay.empty()) return r.error = "--watch needs --replay FILE", r;
+  if (!o.replay.empty()) {
+    // A playback starts from what the recording says, and takes no other input.
+    const std::pair<bool, const char*> fromRecording[] = {{o.seed.has_value(), "--seed"},
+                                                          {!o.preset.empty(), "--preset"},
+                                                          {!o.sets.empty(), "--set"},
+                                                          {o.size.has_value(), "--size"},
+                                                          {!o.script.empty(), "--script"},
+                                                          {sceneGiven, "--scene"},
+                                                          {dtGiven, "--dt"}};
+    for (auto& [given, name] : fromRecording)
+      if (given) return r.error = std::string(name) + " comes from the recording with --replay", r;
+    if (o.headless && o.watch) return r.error = "--watch shows a window; leave out --headless", r;
   }
   r.options = o;
   return r;

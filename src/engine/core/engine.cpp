@@ -19,6 +19,8 @@ Engine::Engine() : scene_(std::make_unique<Scene>("")) {
 }
 
 Engine::~Engine() {
+  // Requests still running are cancelled before anything their answers would touch goes.
+  if (http_) http_->Shutdown();
   // Behaviours die with their objects; nothing may reach the registry while that happens.
   behaviours_.clear();
   pendingWakes_.clear();
@@ -38,6 +40,21 @@ bool Engine::Exists() {
 
 void Engine::store(std::unique_ptr<Store> s) {
   store_ = std::move(s);
+}
+
+HttpClient& Engine::http() {
+  if (!http_) {
+    HttpLimits limits;
+    limits.connectTimeout = settings_.GetNumber("http.connectTimeout", limits.connectTimeout);
+    limits.totalTimeout = settings_.GetNumber("http.timeout", limits.totalTimeout);
+    http_ = MakeCurlHttpClient(limits, [this](std::function<void()> fn) { Post(std::move(fn)); });
+  }
+  return *http_;
+}
+
+void Engine::http(std::unique_ptr<HttpClient> client) {
+  if (http_) http_->Shutdown();
+  http_ = std::move(client);
 }
 
 // --- scenes ---
@@ -140,6 +157,7 @@ void Engine::AtEndOfFrame(std::function<void()> fn) {
 void Engine::BeginFrame(float dt) {
   if (dt < 0) dt = 0;
   time_ += dt;  // the engine clock runs with the frame, unclamped
+  deviceClock_.Tick(dt);
   deltaTime_ = std::min(dt, kMaxDeltaTime);
   ++frameCount_;
 }
@@ -161,6 +179,8 @@ void Engine::NotifyPause(bool paused) {
 void Engine::NotifyQuit() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) behaviours_[i]->OnApplicationQuit();
+  // The game does not wait on the network to close.
+  if (http_) http_->Shutdown();
   if (store_) store_->Commit();
 }
 

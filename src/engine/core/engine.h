@@ -18,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/platform/http.h"
 #include "engine/platform/settings.h"
 
 namespace engine {
@@ -80,6 +81,12 @@ class Engine {
   // The persistent store; null until the app opened one.
   Store* store() { return store_.get(); }
   void store(std::unique_ptr<Store> s);
+  // The HTTP client, made on first use (libcurl, with the timeouts of the settings
+  // "http.connectTimeout" and "http.timeout" in seconds); answers come through Post. Shut down
+  // at quit: what is still running is cancelled, not waited for.
+  HttpClient& http();
+  // Replaces the client (another backend, or a test double); the old one is shut down.
+  void http(std::unique_ptr<HttpClient> client);
 
   // The logical screen: 1080 wide, height by the window's aspect.
   Vec2 screenSize() const { return screenSize_; }
@@ -147,6 +154,7 @@ class Engine {
   Resources resources_;
   Settings settings_;
   std::unique_ptr<Store> store_;
+  std::unique_ptr<HttpClient> http_;
   Vec2 screenSize_{1080, 1920};
 };
 

@@ -112,6 +112,12 @@ TEST(AppOptionsTest, ParsesEveryOptionAndNamesBadOnes) {
   EXPECT_EQ(o.size->y, 2340);
   ASSERT_EQ(o.sets.size(), 1u);
   EXPECT_EQ(o.sets[0].second, "never");
+  auto replay = ParseOptions({"--replay", "r.jsonl", "--watch", "--record", "o.jsonl",
+                              "--frames", "10", "--state", "-"});
+  ASSERT_TRUE(replay.options) << replay.error;
+  EXPECT_EQ(replay.options->replay, "r.jsonl");
+  EXPECT_TRUE(replay.options->watch);
+  EXPECT_EQ(replay.options->record, "o.jsonl");
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
       {{"--bogus"}, "unknown option \"--bogus\""},
@@ -121,6 +127,12 @@ TEST(AppOptionsTest, ParsesEveryOptionAndNamesBadOnes) {
       {{"--frames", "-1"}, "--frames needs a count"},
       {{"--size", "100"}, "--size needs WIDTHxHEIGHT"},
       {{"--set", "novalue"}, "--set needs KEY=VALUE"},
+      {{"--watch"}, "--watch needs --replay FILE"},
+      // A playback starts from its recording and takes no other input.
+      {{"--replay", "r.jsonl", "--seed", "3"}, "--seed comes from the recording"},
+      {{"--replay", "r.jsonl", "--script", "s.json"}, "--script comes from the recording"},
+      {{"--replay", "r.jsonl", "--dt", "0.02"}, "--dt comes from the recording"},
+      {{"--replay", "r.jsonl", "--watch", "--headless"}, "--watch shows a window"},
   };
   for (auto& [args, message] : bad) {
     auto r = ParseOptions(args);

@@ -201,6 +201,30 @@ TEST(DeviceClockTest, AdvancesAndCountsTicksFrom1601) {
   EXPECT_LE(c.LocalDayOfYear(), 366);
 }
 
+TEST(DeviceClockTest, AVirtualClockRunsOnlyWithTheFramesAndKeepsItsMovesForARecording) {
+  DeviceClock c;
+  c.StartVirtual(12 * 86400 + 3600);  // 1970-01-13 01:00 UTC
+  c.utcOffset(-5 * 3600);
+  for (int i = 0; i < 30; ++i) c.Tick(0.5);
+  EXPECT_DOUBLE_EQ(c.UtcSeconds(), 12 * 86400 + 3615);
+  EXPECT_EQ(c.TakeMoves(), 0);
+  c.Advance(86400);
+  c.Advance(-60);
+  EXPECT_EQ(c.TakeMoves(), 86340);
+  EXPECT_EQ(c.TakeMoves(), 0);
+  // 1970-01-14 00:59 UTC is still the 13th in a zone five hours behind.
+  EXPECT_EQ(c.LocalDayOfYear(), 13);
+  c.utcOffset(0);
+  EXPECT_EQ(c.LocalDayOfYear(), 14);
+
+  // A live clock takes a stall longer than a second from the machine's clock, as a move.
+  DeviceClock live;
+  const double before = live.UtcSeconds();
+  live.Tick(3600);
+  EXPECT_NEAR(live.UtcSeconds(), before, 5);
+  EXPECT_NEAR(live.TakeMoves(), -3600, 5);
+}
+
 TEST_F(EngineTest, MissingResourcesGiveEmptyResults) {
   e.resources().assetsRoot(::testing::TempDir());
   EXPECT_EQ(e.resources().LoadTemplate("Prefabs/none"), nullptr);

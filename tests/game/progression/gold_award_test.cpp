@@ -5,15 +5,12 @@
 #include <memory>
 
 #include "content/main_scene/templates.h"
-#include "economy_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/errors.h"
-#include "framework/scene_entity.h"
-#include "game/progression/item_gold_ui.h"
 #include "game/setup/progress/keys.h"
-#include "toolkit/sync/sync_adapters.h"
-#include "toolkit/tweens/tween_adapters.h"
+#include "support/economy_fixture.h"
+#include "game/progression/item_gold_ui.h"
 
 namespace drelmoor {
 namespace {

@@ -13,6 +13,8 @@
 #include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
 #include "game/progression/run_earnings.h"
+#include "game/run/boss/boss_grounds.h"
+#include "game/run/boss/boss_ui.h"
 #include "game/run/end/post_infos.h"
 #include "game/run/end/run_over_animate.h"
 #include "game/run/fade_ui.h"
@@ -58,7 +60,7 @@ void OnBlack(World& w, const EntityPtr& g) {
   w.AddCommand<RunOverAnimate>();
 
   if (EntityPtr boss = WorldEx::GetGlobal(w, GlobalName::BossLv)) {
-    // The boss level's banner (BossUI.parent) is hidden here once the boss level has its screen.
+    if (auto ui = boss->Get<BossUI>()) SetActive(ui->parent, false);
     if (auto counter = boss->Get<AnimAddedValue>()) counter->Reset();
   }
 
@@ -123,8 +125,8 @@ void GameOver::Execute() {
   auto& toucher = g->Need<Toucher>();
   // No run in progress, or its end has already begun.
   if (!toucher.onStart) return;
-  // The boss level's count of runs (BossGrounds.noCount, saved at once) grows here once the boss
-  // level exists.
+  // One more finished run, saved at once: it decides when the first boss level comes.
+  if (auto boss = g->Get<BossGrounds>()) boss->noCount(boss->noCount() + 1);
   world()->AddCommand<PostInfos>();
   // From here the run's earnings survive a close or a kill, until the finish screen books them.
   RunEarnings::Keep(*g);

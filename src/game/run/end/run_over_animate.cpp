@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "framework/world.h"
+#include "game/ports/reward_card.h"
 #include "game/run/end/run_over_ui.h"
 #include "game/screens/skins/charater_ui.h"
 
@@ -41,8 +42,10 @@ void RunOverAnimate::Execute() {
     auto minerAt = global->Get<Position>();
     if (!liftMove || !minerMove || !minerAt) return;
     liftMove->To({0, kSurfaceY, 0}, kRideTime);
-    minerMove->To({minerAt->value.x, kSurfaceY, 0}, kRideTime, [w, weakLift] {
-      // The card reward offer is armed here (RewardCard.active) once the card rewards exist.
+    minerMove->To({minerAt->value.x, kSurfaceY, 0}, kRideTime, [w, weakGlobal, weakLift] {
+      // The result screen shows the card balance's entry button.
+      if (EntityPtr g = weakGlobal.lock())
+        if (auto card = g->Get<RewardCard>()) card->active(true);
       w->AddCommand<RunOverUI>();
       // The lift's scene object stays where the ride left it.
       if (EntityPtr done = weakLift.lock()) w->RemoveEntity(*done);

@@ -12,6 +12,7 @@
 #include "game/digsite/player.h"
 #include "game/ports/ad_components.h"
 #include "game/ports/analytic.h"
+#include "game/ports/reward_card.h"
 #include "game/progression/animate_ui.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
@@ -145,7 +146,8 @@ void ShowFinishUI::Execute() {
 
   // Every sixth finish screen of a map asks for an interstitial instead of the card offer.
   if (ShowInterstitialIfDue(g)) return;
-  // The card reward joins here: invoke RewardCard.action when it is set.
+  // The other finish screens may offer a card bonus.
+  if (auto card = g->Get<RewardCard>()) card->Show();
 }
 
 }  // namespace drelmoor

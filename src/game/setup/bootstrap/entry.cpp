@@ -22,6 +22,7 @@
 #include "game/progression/lv_up_ui_awake.h"
 #include "game/progression/upgrades/start_button_awake.h"
 #include "game/progression/upgrades/sync_prop_ui_system.h"
+#include "game/run/boss/boss_mode_system.h"
 #include "game/run/end/over_line_system.h"
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
@@ -35,6 +36,9 @@
 #include "game/screens/hud/sync_item_alpha_system.h"
 #include "game/screens/hud/sync_loop_value_system.h"
 #include "game/screens/hud/sync_pole_ui_system.h"
+#include "game/screens/popups/rate_us_awake.h"
+#include "game/screens/settings/setting_awake.h"
+#include "game/screens/sound/sync_volume_system.h"
 #include "game/screens/start/map_awake.h"
 #include "game/screens/start/show_map.h"
 #include "game/setup/bootstrap/game_awake.h"
@@ -82,10 +86,10 @@ constexpr SystemRow kStartupCommands[] = {
     {"StartButtonAwake", &Command<StartButtonAwake>},
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
     {"MapAwake", &Command<MapAwake>},
-    {"SettingAwake", nullptr},
+    {"SettingAwake", &Command<SettingAwake>},
     {"CollectUIAwake", nullptr},
     {"SkinAwake", nullptr},
-    {"RateUsAwake", nullptr},
+    {"RateUsAwake", &Command<RateUsAwake>},
     {"StartGame", &Command<StartGame>},
 };
 
@@ -109,7 +113,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"CountDownRemoveSystem", &Update<CountDownRemoveSystem>},
     {"ObjScaleSystem", &Update<ObjScaleSystem>},
     {"CountShakeSystem", &Update<CountShakeSystem>},
-    {"BossModeSystem", nullptr},
+    {"BossModeSystem", &Update<BossModeSystem>},
     {"SyncScaleSystem", &Update<SyncScaleSystem>},
     {"SyncPositionSystem", &Update<SyncPositionSystem>},
     {"SyncGoldSystem", &Update<SyncGoldSystem>},
@@ -130,7 +134,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"AddedValueSystem", &Update<AddedValueSystem>},
     {"GenrateGroundSystem", &Update<GenrateGroundSystem>},
     {"SyncAutoDigLimitSystem", &Update<SyncAutoDigLimitSystem>},
-    {"SyncVolumeSystem", nullptr},
+    {"SyncVolumeSystem", &Update<SyncVolumeSystem>},
     {"TouchSystem", &Update<TouchSystem>},
     {"ReuseGroundSystem", &Update<ReuseGroundSystem>},
     {"RemoveRenderdSystem", &Update<RemoveRenderdSystem>},

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
+#include "framework/world.h"
+#include "game/screens/popups/show_off_line_ui.h"
 #include "game/setup/offline/offline_time.h"
 #include "game/setup/progress/keys.h"
 #include "game/setup/progress/saved_store.h"
@@ -26,6 +28,7 @@ void CaculateOffline::Execute() {
   Offline& offline = global()->Need<Offline>();
   const int64_t total = int64_t{offline.total} + OfflineTime::Earnings(minutes, offline.rate);
   offline.total = static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
+  world()->AddCommand<ShowOffLineUI>();
 }
 
 }  // namespace drelmoor
