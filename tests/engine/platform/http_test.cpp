@@ -28,7 +28,6 @@ using Clock = std::chrono::steady_clock;
 class HttpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetLogQuiet(true);
     HttpLimits limits;
     limits.connectTimeout = 1;
     limits.totalTimeout = 1;

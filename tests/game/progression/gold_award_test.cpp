@@ -4,18 +4,18 @@
 
 #include <memory>
 
+#include "content/main_scene/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/errors.h"
 #include "game/setup/progress/keys.h"
 #include "support/economy_fixture.h"
-#include "support/gold_label.h"
+#include "game/progression/item_gold_ui.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
-using testing::BuildGoldLabel;
 
 class GoldAwardTest : public testing::EconomyFixture {
  protected:
@@ -30,9 +30,8 @@ class GoldAwardTest : public testing::EconomyFixture {
     mark = GameObject::Create("claimed", obj);
     award = obj->AddComponent<GoldAward>();
   }
-  void WithLabelTemplate() {
-    e.resources().RegisterTemplate(GoldAward::kLabelTemplate, BuildGoldLabel);
-  }
+  // The scene's templates, the gold label among them.
+  void WithLabelTemplate() { content::RegisterTemplates(e.resources()); }
 
   GameObject* panel;
   engine::Image* picture;
@@ -63,13 +62,17 @@ TEST_F(GoldAwardTest, ClaimingBooksTheGoldAndPopsItsLabelOverThePanel) {
 
   ASSERT_EQ(panel->childCount(), 2);
   GameObject* label = panel->GetChild(1);
-  auto* outline = label->Find("outline")->GetComponent<engine::Text>();
+  auto* adapter = label->GetComponent<ItemGoldUIAdapter>();
+  ASSERT_TRUE(adapter && adapter->value);
+  const ItemGoldUI& parts = *adapter->value;
+  engine::Text* outline = parts.gold_outline.get();
+  ASSERT_TRUE(outline);
   EXPECT_EQ(outline->text, "+500");
   EXPECT_TRUE(outline->gameObject()->activeSelf());
   EXPECT_EQ(outline->alignment, engine::TextAnchor::MiddleCenter);
   EXPECT_EQ(outline->gameObject()->localPosition(), (engine::Vec3{0, 0, 0}));
-  EXPECT_FALSE(label->Find("gold")->activeSelf());
-  EXPECT_FALSE(label->Find("item")->activeSelf());
+  EXPECT_FALSE(parts.gold->gameObject()->activeSelf());
+  EXPECT_FALSE(parts.image->gameObject()->activeSelf());
   EXPECT_EQ(label->localPosition(), (engine::Vec3{0, 800, 0}));
 
   // Pops in (0.3 s) at 1.5, rises to 1300 in 0.8 s, then goes with its object.

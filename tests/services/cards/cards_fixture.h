@@ -77,7 +77,6 @@ class CardsTest : public ::testing::Test {
   static constexpr const char* kBase = "http://rewards.test";
 
   void SetUp() override {
-    engine::SetLogQuiet(true);
     logPath_ = ::testing::TempDir() + "cards_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log";
     std::remove(logPath_.c_str());

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "content/main_scene/templates.h"
 #include "engine/ui/image.h"
 #include "game/ports/reward_card.h"
 #include "game/progression/gold_award.h"
 #include "support/economy_fixture.h"
-#include "support/gold_label.h"
 
 namespace drelmoor {
 namespace {
@@ -19,7 +19,7 @@ class GoogleCardAwardTest : public testing::EconomyFixture {
  protected:
   GoogleCardAwardTest() {
     AddMotionSystems();
-    e.resources().RegisterTemplate(GoldAward::kLabelTemplate, testing::BuildGoldLabel);
+    content::RegisterTemplates(e.resources());  // the gold label among them
     // The book's panel, three levels between it and the award.
     GameObject* at = GameObject::Create("collectPage", GameObject::Create("Canvas"));
     for (const char* name : {"grid", "awardSlot", "awardHolder"}) at = GameObject::Create(name, at);
