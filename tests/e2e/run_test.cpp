@@ -234,6 +234,7 @@ TEST(RunE2E, TheLogMarksEachStartAndShowsDiagnosticsOnlyWhenVerbose) {
     SCOPED_TRACE(verbose);
     const std::string dir = e2e::FreshDir(verbose ? "log_verbose" : "log_plain");
     std::vector<std::string> args = {"--seed", "1"};
+    for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
     if (verbose) args.push_back("--verbose");
     ASSERT_EQ(e2e::Play(dir, script, args).status, 0);
     ASSERT_EQ(e2e::Play(dir, json::array({{{"frames", 2}}}), {"--seed", "1"}).status, 0);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,7 +21,10 @@ namespace fs = std::filesystem;
 class LogTest : public ::testing::Test {
  protected:
   LogTest() {
-    dir_ = fs::path(::testing::TempDir()) / "drelmoor_log_test";
+    // Each test has a folder of its own: the test runner starts them side by side.
+    dir_ = fs::path(::testing::TempDir()) /
+           ("drelmoor_log_test_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     path_ = (dir_ / "drelmoor.log").string();
