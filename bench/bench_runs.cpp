@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "game/setup/progress/keys.h"
+#include "game/setup/tables/item_config.h"
 
 namespace {
 
@@ -72,12 +74,24 @@ std::string Script(int runs) {
   return s + R"({"until": {"active": "StartUI"}, "timeout": 10}])";
 }
 
+// Store keys that mark every kind of find discovered: the runs measure playing, not the
+// discovery popups a fresh game's first finds bring up.
+std::string AllDiscoveredPreset() {
+  nlohmann::json keys = nlohmann::json::object();
+  const drelmoor::ItemConfig finds;
+  for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
+    keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;
+  return keys.dump();
+}
+
 // Plays a script of `runs` runs in `times` processes, each in a fresh data folder, and records
 // the whole-process time of all of them.
 void Play(benchmark::State& state, int runs, int times) {
   const std::string root = bench::FreshDir("bench_runs");
   const std::string script = root + "/runs.json";
   std::ofstream(script) << Script(runs);
+  const std::string preset = root + "/preset.json";
+  std::ofstream(preset) << AllDiscoveredPreset();
   const std::string stateFile = root + "/state.json";
   // With this seed the first run eats finds, so the continue books gold.
   for (auto _ : state) {
@@ -88,7 +102,8 @@ void Play(benchmark::State& state, int runs, int times) {
       const std::vector<std::string> args = {
           DRELMOOR_BIN, "--headless", "--seed",    "1",        "--dt",
           "0.05",       "--data-dir", data,        "--script", script,
-          "--state",    stateFile,    "--set",     "ads.interstitialReady=never"};
+          "--state",    stateFile,    "--set",     "ads.interstitialReady=never",
+          "--preset",   preset};
       const auto start = std::chrono::steady_clock::now();
       if (!bench::RunProcess(args, true))
         return state.SkipWithError("a scripted run did not reach its end");
