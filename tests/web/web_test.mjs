@@ -156,11 +156,17 @@ try {
   await page.waitForTimeout(500);
   await tapObject(page, 'startBtn');
   await until(page, 'the miner at the bottom of the hole', (s) => s.objects.digHint, 40);
-  // Alternate sides with the miner at rest in between, until the run ends.
-  for (let i = 0; i < 60; i++) {
+  // Alternate sides with the miner at rest in between, until the run ends; a first run's new
+  // finds each bring up a discovery popup before the finish panel.
+  for (let i = 0; i < 90; i++) {
     const s = await page.evaluate(() => window.drelmoorState());
     if (s.objects.finishPanel) break;
-    if (s.screen === 'digging') await page.touchscreen.tap(i % 2 ? 405 : 135, 480);
+    if (s.objects.discoverContinue) {
+      await page.waitForTimeout(1000);  // the popup lands before its button takes taps
+      await tapObject(page, 'discoverContinue');
+    } else if (s.screen === 'digging') {
+      await page.touchscreen.tap(i % 2 ? 405 : 135, 480);
+    }
     await page.waitForTimeout(1000);
   }
   const finish = await until(page, 'the finish panel', (s) => s.objects.finishPanel, 60);
