@@ -16,12 +16,12 @@ int main(int argc, char** argv) {
   }
   if (!parsed.options) {
     std::cerr << "drelmoor: " << parsed.error << "\n" << engine::OptionsUsage();
-    return 2;
+    return engine::App::kStatusBadInput;
   }
   engine::App app(*parsed.options);
   if (!app.Init(drelmoor::content::Register)) {
     std::cerr << "drelmoor: " << app.error() << "\n";
-    return 1;
+    return app.initStatus();
   }
   return app.Run();
 }

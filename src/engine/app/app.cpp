@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/platform/store.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ App::~App() {
   // The engine's objects go before the backend's renderer, whose textures they hold.
   engine_.reset();
   backend_.reset();
+  lock_.reset();
   IMG_Quit();
   SDL_Quit();
 }
@@ -60,6 +62,17 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     return false;
   }
   SetLogFile((std::filesystem::path(dataDir_) / "drelmoor.log").string());
+  // A second copy on the same folder would overwrite the first one's progress with its own.
+  std::string lockWhy;
+  bool inUse = false;
+  lock_ = FolderLock::Acquire(dataDir_, lockWhy, inUse);
+  if (!lock_ && inUse) {
+    Log(lockWhy + "; this copy does not start");
+    error_ = lockWhy + "; close it or choose another --data-dir";
+    initStatus_ = kStatusInUse;
+    return false;
+  }
+  if (!lock_) Log(lockWhy + "; playing on without it");
 
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;

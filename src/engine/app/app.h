@@ -18,8 +18,15 @@
 
 namespace engine {
 
+class FolderLock;
+
 class App {
  public:
+  // Exit statuses besides 0.
+  static constexpr int kStatusFailed = 1;    // a run that failed, or a game that could not start
+  static constexpr int kStatusBadInput = 2;  // options, a script or a preset refused
+  static constexpr int kStatusInUse = 3;     // the data folder is in use by another copy
+
   // Game layers add their fields to the state dump through providers.
   using StateProvider = std::function<void(nlohmann::json& state)>;
   static void AddStateProvider(StateProvider p);
@@ -27,7 +34,8 @@ class App {
   explicit App(AppOptions options);
   ~App();
 
-  // Prepares everything up to the first frame; false (with `error()`) when the run cannot start.
+  // Prepares everything up to the first frame; false (with `error()` and `initStatus()`) when the
+  // run cannot start.
   // `registerContent` registers scenes and templates before the first scene loads.
   bool Init(const std::function<void(Engine&)>& registerContent);
   // Runs frames until a quit, the frame limit or the end of the script; returns the exit status.
@@ -43,6 +51,8 @@ class App {
 
   Engine& engine() { return *engine_; }
   const std::string& error() const { return error_; }
+  // The exit status for a failed Init.
+  int initStatus() const { return initStatus_; }
   const std::string& dataDir() const { return dataDir_; }
   // Replaces the backend (tests drive frames through a backend of their own).
   void backend(std::unique_ptr<Backend> b) { backend_ = std::move(b); }
@@ -57,7 +67,9 @@ class App {
   EventSystem events_;
   std::string dataDir_;
   std::string error_;
+  int initStatus_ = kStatusFailed;
   bool quitNotified_ = false;
+  std::unique_ptr<FolderLock> lock_;  // held until the store is closed
 };
 
 }  // namespace engine
