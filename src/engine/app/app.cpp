@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/folder_lock.h"
+#include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
 
 namespace engine {
@@ -84,11 +85,17 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   if (options_.seed) e.random().InitState(*options_.seed);
 
   e.store(std::make_unique<Store>((std::filesystem::path(dataDir_) / "progress.db").string()));
-  if (!options_.preset.empty() && !WritePreset(options_.preset)) return false;
+  if (!options_.preset.empty() && !WritePreset(options_.preset)) {
+    initStatus_ = kStatusBadInput;
+    return false;
+  }
 
   if (!options_.script.empty()) {
     auto steps = LoadScript(options_.script, error_);
-    if (!steps) return false;
+    if (!steps) {
+      initStatus_ = kStatusBadInput;
+      return false;
+    }
     ScriptHost host{[this](const std::string& f) { return Screenshot(f); },
                     [this](const std::string& f) { return WriteState(f); }};
     script_.emplace(std::move(*steps), options_.dt, std::move(host));
@@ -118,33 +125,43 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
 }
 
 bool App::WritePreset(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) {
-    error_ = "cannot read preset " + file;
+  const JsonFile read = ReadJsonFile(file, "preset");
+  if (!read.ok()) {
+    error_ = read.error;
     return false;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  const nlohmann::json& j = read.value;
+  if (!j.is_object()) {
     error_ = "preset " + file + " is not a JSON object";
     return false;
   }
-  Store& store = *engine_->store();
+  // Every value is checked before any is written: a refused preset leaves the store as it was.
+  std::vector<std::pair<std::string, Store::Value>> values;
   for (auto& [key, v] : j.items()) {
     if (v.is_number_integer()) {
-      const auto n = v.get<int64_t>();
-      if (n < INT32_MIN || n > INT32_MAX) {
+      // Read signed, so that numbers beyond the 64-bit range cannot wrap into the int range.
+      const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT32_MAX)
+                                               : v.get<int64_t>() >= INT32_MIN &&
+                                                     v.get<int64_t>() <= INT32_MAX;
+      if (!fits) {
         error_ = "preset " + file + ": \"" + key + "\" does not fit a 32-bit int";
         return false;
       }
-      store.SetInt(key, int(n));
+      values.emplace_back(key, int(v.get<int64_t>()));
     } else if (v.is_number_float()) {
-      store.SetFloat(key, v.get<float>());
+      values.emplace_back(key, v.get<float>());
     } else if (v.is_string()) {
-      store.SetString(key, v.get<std::string>());
+      values.emplace_back(key, v.get<std::string>());
     } else {
       error_ = "preset " + file + ": \"" + key + "\" must be a number or a string";
       return false;
     }
+  }
+  Store& store = *engine_->store();
+  for (auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) store.SetInt(key, *i);
+    if (const float* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
+    if (const std::string* t = std::get_if<std::string>(&value)) store.SetString(key, *t);
   }
   store.Commit();
   return true;

@@ -1,9 +1,9 @@
 #include "engine/app/script.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/platform/json_file.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -113,17 +113,12 @@ std::optional<std::vector<ScriptStep>> ParseScript(const nlohmann::json& j, std:
 }
 
 std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read script " + file;
+  const JsonFile read = ReadJsonFile(file, "script");
+  if (!read.ok()) {
+    error = read.error;
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) {
-    error = "script " + file + " is not valid JSON";
-    return std::nullopt;
-  }
-  auto steps = ParseScript(j, error);
+  auto steps = ParseScript(read.value, error);
   if (!steps) error = "script " + file + ": " + error;
   return steps;
 }

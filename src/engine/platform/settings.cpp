@@ -1,21 +1,24 @@
 #include "engine/platform/settings.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_file.h"
 
 namespace engine {
 
 bool Settings::MergeFile(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return true;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  const JsonFile read = ReadJsonFile(file, "settings file");
+  if (read.problem == JsonFile::Problem::kMissing) return true;
+  if (!read.ok()) {
+    Log(read.error + "; ignored");
+    return false;
+  }
+  if (!read.value.is_object()) {
     Log("settings file " + file + " is not a JSON object; ignored");
     return false;
   }
-  for (auto& [k, v] : j.items()) values_[k] = v;
+  for (auto& [k, v] : read.value.items()) values_[k] = v;
   return true;
 }
 
