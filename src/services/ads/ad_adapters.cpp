@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/ports/analytic.h"
 #include "services/ads/ad_services.h"
-#include "services/analytics/analytic.h"
 
 namespace drelmoor {
 namespace {

@@ -5,7 +5,7 @@
 // interstitial.
 
 #include "framework/cmp_adapter.h"
-#include "services/ads/ad_components.h"
+#include "game/ports/ad_components.h"
 
 namespace drelmoor {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "services/ads/ad_service.h"
+#include "game/ports/ad_service.h"
 
 namespace drelmoor {
 

@@ -3,7 +3,7 @@
 #include "engine/app/app.h"
 #include "framework/runner.h"
 #include "framework/world.h"
-#include "services/ads/ad_components.h"
+#include "game/ports/ad_components.h"
 #include "services/ads/ad_services.h"
 
 namespace drelmoor {

@@ -19,7 +19,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "services/ads/ad_service.h"
+#include "game/ports/ad_service.h"
 
 namespace engine {
 class Settings;

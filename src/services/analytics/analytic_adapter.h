@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "framework/cmp_adapter.h"
-#include "services/analytics/analytic.h"
+#include "game/ports/analytic.h"
 
 namespace drelmoor {
 

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "services/analytics/analytics_service.h"
+#include "game/ports/analytics_service.h"
 #include "services/analytics/json_lines_file.h"
 
 namespace drelmoor {

@@ -5,7 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "framework/debug_log.h"
-#include "services/analytics/analytics_service.h"
+#include "game/ports/analytics_service.h"
 #include "services/analytics/analytics_settings.h"
 #include "services/analytics/local_analytics.h"
 

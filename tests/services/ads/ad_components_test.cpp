@@ -2,16 +2,16 @@
 // the order of the game's reactions to the callbacks, the interstitial counters, the service's
 // start-up and pause, and the adverts' part of the state dump.
 
-#include "services/ads/ad_components.h"
+#include "game/ports/ad_components.h"
 
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
 #include "engine/platform/settings.h"
+#include "game/ports/analytics_service.h"
 #include "services/ads/ad_adapters.h"
 #include "services/ads/ad_state.h"
 #include "services/ads/my_app_start.h"
-#include "services/analytics/analytics_service.h"
 
 namespace drelmoor {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/digsite/auto_dig_limit.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/miner/auto_dig_button.h"
+#include "game/ports/ad_components.h"
 #include "game/progression/add_gold.h"
 #include "game/progression/prop_count.h"
 #include "game/run/finish/over_buttons.h"
@@ -20,7 +21,6 @@
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/progress/save_data.h"
 #include "services/ads/ad_adapters.h"
-#include "services/ads/ad_components.h"
 
 namespace drelmoor {
 namespace {

@@ -1,7 +1,7 @@
 // The game's side of the analytics: the Analytic component and the attribution events never
 // stop the game; a missing or failing service leaves a log line per event.
 
-#include "services/analytics/analytic.h"
+#include "game/ports/analytic.h"
 
 #include <gtest/gtest.h>
 

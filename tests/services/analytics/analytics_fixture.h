@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "services/analytics/analytics_service.h"
+#include "game/ports/analytics_service.h"
 
 namespace drelmoor::testing {
 

@@ -1,6 +1,6 @@
 // The end-of-run analytics: three events in a fixed order, from the state at the run's end.
 
-#include "services/analytics/post_infos.h"
+#include "game/run/end/post_infos.h"
 
 #include <gtest/gtest.h>
 

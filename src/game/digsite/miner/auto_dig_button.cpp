@@ -7,8 +7,8 @@
 #include "game/digsite/auto_dig_limit.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
+#include "game/ports/ad_components.h"
 #include "game/setup/progress/save_data.h"
-#include "services/ads/ad_components.h"
 #include "toolkit/touch/toucher.h"
 
 namespace drelmoor {

@@ -4,6 +4,8 @@
 
 #include "engine/ui/button.h"
 #include "framework/world.h"
+#include "game/ports/ad_components.h"
+#include "game/ports/analytic.h"
 #include "game/progression/gold.h"
 #include "game/progression/init_prop_values.h"
 #include "game/progression/log_gold.h"
@@ -12,8 +14,6 @@
 #include "game/progression/upgrades/sync_prop_ui_system.h"
 #include "game/screens/sound/vibrator.h"
 #include "game/setup/progress/save_data.h"
-#include "services/ads/ad_components.h"
-#include "services/analytics/analytic.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/tweens/scale_to.h"

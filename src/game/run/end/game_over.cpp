@@ -12,13 +12,13 @@
 #include "game/digsite/genrate_a_ground.h"
 #include "game/digsite/ground/adjust_ground_depth.h"
 #include "game/digsite/ground/genrate_ground.h"
+#include "game/run/end/post_infos.h"
 #include "game/run/end/run_over_animate.h"
 #include "game/run/fade_ui.h"
 #include "game/run/over_ui.h"
 #include "game/screens/skins/charater_ui.h"
 #include "game/setup/global_name.h"
 #include "game/setup/progress/reset_values.h"
-#include "services/analytics/post_infos.h"
 #include "toolkit/animators/animator_components.h"
 
 namespace drelmoor {

@@ -6,6 +6,8 @@
 #include "engine/ui/button.h"
 #include "framework/gobject_ref.h"
 #include "framework/world.h"
+#include "game/ports/ad_components.h"
+#include "game/ports/analytic.h"
 #include "game/progression/add_gold.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
@@ -13,8 +15,6 @@
 #include "game/progression/upgrades/check_propbouns_ad.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/setup/tables/over_config.h"
-#include "services/ads/ad_components.h"
-#include "services/analytics/analytic.h"
 
 namespace drelmoor {
 

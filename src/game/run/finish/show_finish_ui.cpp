@@ -10,6 +10,8 @@
 #include "framework/world.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/player.h"
+#include "game/ports/ad_components.h"
+#include "game/ports/analytic.h"
 #include "game/progression/animate_ui.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
@@ -21,8 +23,6 @@
 #include "game/setup/global_name.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/over_config.h"
-#include "services/ads/ad_components.h"
-#include "services/analytics/analytic.h"
 
 namespace drelmoor {
 namespace {

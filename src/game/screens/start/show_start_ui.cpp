@@ -3,11 +3,11 @@
 #include "game/digsite/backdrop.h"
 #include "game/digsite/ground.h"
 #include "game/digsite/grounds.h"
+#include "game/ports/ad_components.h"
 #include "game/progression/level.h"
 #include "game/progression/prop_count.h"
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/tables/map_config.h"
-#include "services/ads/ad_components.h"
 #include "toolkit/sync/render_components.h"
 
 namespace drelmoor {

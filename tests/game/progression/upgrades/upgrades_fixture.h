@@ -19,6 +19,8 @@
 #include "engine/ui/text.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/first_digging.h"
+#include "game/ports/ad_components.h"
+#include "game/ports/analytic.h"
 #include "game/progression/caculate_cast.h"
 #include "game/progression/init_prop_values.h"
 #include "game/progression/log_gold.h"
@@ -27,8 +29,6 @@
 #include "game/setup/offline/offline.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/prop_config.h"
-#include "services/ads/ad_components.h"
-#include "services/analytics/analytic.h"
 
 namespace drelmoor::testing {
 

@@ -6,9 +6,9 @@
 #include "framework/filter.h"
 #include "framework/system.h"
 #include "game/digsite/player.h"
+#include "game/ports/analytic.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
-#include "services/analytics/analytic.h"
 
 namespace drelmoor {
 

@@ -4,8 +4,9 @@
 // name) and a second analytics service that the game only starts. Every call is fire-and-forget;
 // an operation that fails throws, and the game's callers catch it and log it.
 //
-// The services in use sit in `AnalyticsServices`. The start-up behaviours put the local
-// providers there (services/analytics/local_analytics.h) unless a test has put its own there.
+// The services in use sit in `AnalyticsServices`. The scene's start-up behaviours put the local
+// providers there (the JSON-lines files of the services layer) unless a test has put its own
+// there.
 
 #include <chrono>
 #include <cstdint>

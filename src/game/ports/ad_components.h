@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "framework/component.h"
+#include "game/ports/ad_service.h"
 #include "game/setup/progress/int_row.h"
 #include "game/setup/progress/lv_data.h"
-#include "services/ads/ad_service.h"
 
 namespace drelmoor {
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "framework/component.h"
-#include "services/analytics/analytics_service.h"
+#include "game/ports/analytics_service.h"
 
 namespace drelmoor {
 
