@@ -184,6 +184,7 @@ bool Store::Commit() {
   }
   if (access_ == Access::kLeftAlone) return false;
   if (access_ != Access::kWritable && !Reopen()) return false;
+  if (repairCopyWanted_) MakeRepairCopy();
   if (!WriteChanges()) return false;
   changed_.clear();
   clearAll_ = false;
@@ -191,6 +192,43 @@ bool Store::Commit() {
     Log("store: saving to " + path_ + " works again");
     failing_ = false;
   }
+  return true;
+}
+
+void Store::KeepCopyBeforeRepair(const std::string& why) {
+  if (access_ == Access::kMemory || access_ == Access::kNotCreated || !repairCopy_.empty() ||
+      repairCopyWanted_)
+    return;
+  Log("store: " + why + "; keeping a copy of " + path_ + " before it is written");
+  repairCopyWanted_ = true;
+  if (db_) MakeRepairCopy();
+}
+
+bool Store::MakeRepairCopy() {
+  if (!db_) return false;
+  std::string dest = path_ + ".before-repair";
+  for (int n = 2; Exists(dest); ++n) {
+    if (n > 1000) {
+      Log("store: no free name for a copy of " + path_);
+      return false;
+    }
+    dest = path_ + ".before-repair-" + std::to_string(n);
+  }
+  // A copy through SQLite holds what the log holds too, in one file of its own.
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_text(stmt, 1, dest.data(), int(dest.size()), SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) rc = Run(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK) {
+    Log("store: cannot copy " + path_ + " to " + dest + ": " + Describe(db_, rc));
+    std::error_code ec;
+    fs::remove(dest, ec);
+    return false;
+  }
+  repairCopy_ = dest;
+  repairCopyWanted_ = false;
+  Log("store: copied " + path_ + " to " + dest);
   return true;
 }
 
@@ -275,10 +313,12 @@ void Store::Open() {
     OpenStatus status = OpenDatabase(OpenMode::kLoad, &why);
     if (status == OpenStatus::kOk) {
       access_ = Access::kWritable;
+      if (repairCopyWanted_) MakeRepairCopy();
       return;
     }
     Close();
     values_.clear();
+    repairCopyWanted_ = false;
     if (status == OpenStatus::kDamaged && attempt == 0) {
       std::string moveWhy;
       if (!MoveAside(&moveWhy)) {
@@ -299,6 +339,7 @@ void Store::Open() {
     }
     // Intact as far as anyone can tell, but not open for writing: read it as it is.
     std::string readWhy;
+    repairCopyWanted_ = false;
     OpenStatus read = OpenDatabase(OpenMode::kReadOnly, &readWhy);
     if (read != OpenStatus::kOk && !HasWalContent(path_)) {
       Close();
@@ -452,7 +493,8 @@ Store::OpenStatus Store::Load(std::string* why) {
     return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenStatus::kDamaged
                                                       : OpenStatus::kUnavailable;
   }
-  int skipped = 0;
+  std::string skipped;  // the keys, for the log
+  int skippedCount = 0;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     std::string key(k ? k : "", size_t(sqlite3_column_bytes(stmt, 0)));
@@ -475,7 +517,9 @@ Store::OpenStatus Store::Load(std::string* why) {
       values_[key] = std::string(s ? s : "", size_t(sqlite3_column_bytes(stmt, 2)));
       continue;
     }
-    ++skipped;
+    ++skippedCount;
+    if (!skipped.empty()) skipped += ", ";
+    skipped += "\"" + key + "\"";
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {
@@ -483,9 +527,10 @@ Store::OpenStatus Store::Load(std::string* why) {
     values_.clear();
     return IsDamage(rc) ? OpenStatus::kDamaged : OpenStatus::kUnavailable;
   }
-  if (skipped > 0) {
-    Log("store: " + path_ + " has " + std::to_string(skipped) +
-        " entries of an unknown kind; they are ignored");
+  if (!skipped.empty()) {
+    Log("store: " + path_ + " has " + std::to_string(skippedCount) +
+        " entries of an unknown kind, ignored: " + skipped);
+    repairCopyWanted_ = true;  // made once the file is open for writing
   }
   return OpenStatus::kOk;
 }

@@ -58,6 +58,15 @@ class Store {
   // Where a damaged file was moved at open, or empty.
   const std::string& movedAsideTo() const { return movedAside_; }
 
+  // Asks for a copy of the file as it was loaded (`path` + ".before-repair", or the first free
+  // numbered name after it) before anything is written over it: a reader that could not take a
+  // stored value as it is calls it, so that the next save never destroys the only original.
+  // Made at once when the file is open for writing, otherwise before the first write; once per
+  // store. `why` goes to the log.
+  void KeepCopyBeforeRepair(const std::string& why);
+  // Where that copy was made, or empty.
+  const std::string& repairCopy() const { return repairCopy_; }
+
   // How the file is held.
   enum class Access {
     kMemory,      // no path: nothing is written anywhere
@@ -84,10 +93,14 @@ class Store {
   void MarkChanged(const std::string& key) { changed_[key] = true; }
   void Set(const std::string& key, Value value);
   bool WriteChanges();
+  // Makes the copy KeepCopyBeforeRepair asked for; false (logged) when it cannot.
+  bool MakeRepairCopy();
 
   std::string path_;
   std::string movedAside_;
   Access access_ = Access::kMemory;
+  std::string repairCopy_;
+  bool repairCopyWanted_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
 #include "engine/platform/store.h"
 #include "engine/ui/grid_layout_group.h"
 #include "framework/world.h"
@@ -86,7 +87,7 @@ void RunItemSystem::Fly(const EntityPtr& label) {
     if (gold && found) {
       const float value = income ? income->value : 0;
       const int mutl = income ? income->Mutl : 1;
-      gold->add += found->gold * static_cast<int>((value + 1) * mutl);
+      gold->add = engine::SaturatingAdd(gold->add, found->gold * static_cast<int>((value + 1) * mutl));
     }
     GetOrAdd<Active>(self)->value = false;
   });

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/ui/text.h"
 #include "framework/gobject_ref.h"
 #include "framework/world.h"
@@ -109,7 +110,7 @@ void ShowFinishUI::Execute() {
 
   // Every sixth finish screen of a map asks for an interstitial instead of the card offer.
   if (auto limit = g->Get<InterstitialLimit>()) {
-    limit->overCount(limit->overCount() + 1);
+    limit->overCount(engine::SaturatingAdd(limit->overCount(), 1));
     if (limit->overCount() >= InterstitialLimit::kFinishesPerInterstitial) {
       limit->overCount(0);
       if (auto interstitial = g->Get<InterstitialAd>()) interstitial->Show();

@@ -20,12 +20,19 @@ void CaculateOffline::Execute() {
     engine::Log("offline earnings: saved moment \"" + text + "\" is not a tick count, ignored");
     return;
   }
+  // A second return without a leave in between (a repeated focus notice, a restart) finds the
+  // same moment, already paid for.
+  if (store->HasKey(Keys::OfflineFrom()) && store->GetString(Keys::OfflineFrom()) == text) return;
   const int minutes = OfflineTime::MinutesAway(*saved, OfflineTime::Now());
   if (minutes == 0) return;
 
   Offline& offline = global()->Need<Offline>();
   const int64_t total = int64_t{offline.total} + OfflineTime::Earnings(minutes, offline.rate);
   offline.total = static_cast<int>(std::clamp<int64_t>(total, INT_MIN, INT_MAX));
+  if (engine::Store* writable = SavedStore()) {
+    writable->SetString(Keys::OfflineFrom(), text);
+    writable->SetInt(Keys::OfflineTotal(), offline.total);
+  }
 }
 
 }  // namespace drelmoor
