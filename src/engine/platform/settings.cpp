@@ -8,6 +8,14 @@
 namespace engine {
 
 bool Settings::MergeFile(const std::string& file) {
+  return Merge(file, false);
+}
+
+bool Settings::MergeDefaults(const std::string& file) {
+  return Merge(file, true);
+}
+
+bool Settings::Merge(const std::string& file, bool defaults) {
   const JsonFile read = ReadJsonFile(file, "settings file");
   if (read.problem == JsonFile::Problem::kMissing) return true;
   if (!read.ok()) {
@@ -18,13 +26,36 @@ bool Settings::MergeFile(const std::string& file) {
     Log("settings file " + file + " is not a JSON object; ignored");
     return false;
   }
-  for (auto& [k, v] : read.value.items()) values_[k] = v;
+  MergeObject(read.value, "", file, defaults);
   return true;
+}
+
+void Settings::MergeObject(const nlohmann::json& object, const std::string& prefix,
+                           const std::string& from, bool defaults) {
+  for (auto& [k, v] : object.items()) {
+    const std::string key = prefix.empty() ? k : prefix + "." + k;
+    if (v.is_object()) {
+      MergeObject(v, key, from, defaults);
+      continue;
+    }
+    values_[key] = v;
+    from_[key] = from;
+    if (defaults) known_[key] = true;
+  }
+}
+
+std::vector<Settings::Unknown> Settings::UnknownKeys() const {
+  std::vector<Unknown> unknown;
+  for (auto& [key, from] : from_) {
+    if (!known_.count(key)) unknown.push_back({key, from});
+  }
+  return unknown;
 }
 
 void Settings::Set(const std::string& key, const std::string& value) {
   nlohmann::json j = nlohmann::json::parse(value, nullptr, false);
   values_[key] = (j.is_discarded() || j.is_object() || j.is_array()) ? nlohmann::json(value) : j;
+  from_[key] = "--set";
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& def) const {
