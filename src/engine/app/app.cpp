@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,14 @@ std::vector<App::StateProvider>& Providers() {
   return list;
 }
 
+// The stop signal that arrived (SIGTERM, SIGINT), or 0. The frame loop ends at the next frame
+// boundary, so the game quits as a closed window would: quit notified, store committed.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+  gStopSignal = signal;
+}
+
 std::string DefaultDataDir() {
   char* p = SDL_GetPrefPath("Drelmoor", "Drelmoor");
   std::string dir = p ? p : "";
@@ -33,7 +42,21 @@ void App::AddStateProvider(StateProvider p) {
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
+void App::CatchStopSignals() {
+  gStopSignal = 0;
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  // A second signal ends the game at once, as if nobody had caught the first.
+  stop.sa_flags = SA_RESETHAND;
+  signalsCaught_ = sigaction(SIGTERM, &stop, &oldTerm_) == 0 && sigaction(SIGINT, &stop, &oldInt_) == 0;
+}
+
 App::~App() {
+  if (signalsCaught_) {
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    sigaction(SIGINT, &oldInt_, nullptr);
+  }
   // The engine's objects go before the backend's renderer, whose textures they hold.
   engine_.reset();
   backend_.reset();
@@ -47,6 +70,10 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
+  // SDL would turn the stop signals into a quit event that only a window's event loop reads; the
+  // app catches them itself, headless or not.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchStopSignals();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     error_ = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
@@ -79,9 +106,13 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   Engine& e = *engine_;
   e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
   if (const char* dir = std::getenv("DRELMOOR_ASSETS")) e.resources().assetsRoot(dir);
-  e.settings().MergeFile(e.resources().assetsRoot() + "/settings.json");
+  e.settings().MergeDefaults(e.resources().assetsRoot() + "/settings.json");
   e.settings().MergeFile((std::filesystem::path(dataDir_) / "settings.json").string());
   for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
+  for (const Settings::Unknown& u : e.settings().UnknownKeys()) {
+    Log("settings: \"" + u.key + "\" (from " + u.from +
+        ") is not a setting of the game; it is ignored");
+  }
   if (options_.seed) e.random().InitState(*options_.seed);
 
   e.store(std::make_unique<Store>((std::filesystem::path(dataDir_) / "progress.db").string()));
@@ -219,7 +250,7 @@ void App::Frame(double dt) {
 int App::Run() {
   Engine& e = *engine_;
   int64_t frames = 0;
-  while (!e.quitRequested()) {
+  while (!e.quitRequested() && !gStopSignal) {
     if (options_.frames && frames >= *options_.frames) break;
     Frame(backend_->NextFrameTime());
     ++frames;
@@ -227,6 +258,11 @@ int App::Run() {
   }
   if (!quitNotified_) e.NotifyQuit();
   int status = 0;
+  if (const int signal = gStopSignal) {
+    Log("stopped by signal " + std::to_string(signal) + " after frame " +
+        std::to_string(frames) + "; progress saved");
+    status = 128 + signal;
+  }
   if (script_ && !script_->error().empty()) {
     std::cerr << "drelmoor: " << script_->error() << "\n";
     status = 1;

@@ -2,6 +2,8 @@
 // The program: options, data folder, settings, store, backend, the frame loop and automation.
 // `App::Frame` is the one place that writes down the order of a frame.
 
+#include <signal.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,7 +40,8 @@ class App {
   // run cannot start.
   // `registerContent` registers scenes and templates before the first scene loads.
   bool Init(const std::function<void(Engine&)>& registerContent);
-  // Runs frames until a quit, the frame limit or the end of the script; returns the exit status.
+  // Runs frames until a quit, the frame limit, the end of the script or SIGTERM/SIGINT (which end
+  // the game like a quit, with 128 + the signal as status); returns the exit status.
   int Run();
   // One frame, in the engine's fixed order.
   void Frame(double dt);
@@ -59,6 +62,7 @@ class App {
 
  private:
   bool WritePreset(const std::string& file);
+  void CatchStopSignals();
 
   AppOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -70,6 +74,8 @@ class App {
   int initStatus_ = kStatusFailed;
   bool quitNotified_ = false;
   std::unique_ptr<FolderLock> lock_;  // held until the store is closed
+  struct sigaction oldTerm_ {}, oldInt_ {};
+  bool signalsCaught_ = false;
 };
 
 }  // namespace engine
