@@ -40,11 +40,20 @@ std::optional<std::vector<ScriptStep>> ParseScript(const nlohmann::json& j, std:
     error = "a script is a JSON array of steps";
     return std::nullopt;
   }
+  // No step nests deeper than an "until" with its object; far deeper values are refused before
+  // anything walks them.
+  if (!JsonWithinDepth(j, kMaxScriptDepth)) {
+    error = "a script nests deeper than " + std::to_string(kMaxScriptDepth) + " levels";
+    return std::nullopt;
+  }
   std::vector<ScriptStep> steps;
   for (size_t i = 0; i < j.size(); ++i) {
     const auto& s = j[i];
     ScriptStep st{};
     st.text = s.dump();
+    // Messages quote the step; a long one is cut.
+    constexpr size_t kQuoted = 120;
+    if (st.text.size() > kQuoted) st.text = st.text.substr(0, kQuoted) + "...";
     auto bad = [&](const std::string& why) {
       error = "step " + std::to_string(i + 1) + " " + st.text + ": " + why;
       return std::nullopt;

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +27,18 @@ bool JsonTextWithinDepth(std::string_view text, int maxDepth) {
     } else if (c == ']' || c == '}') {
       --depth;
     }
+  }
+  return true;
+}
+
+bool JsonWithinDepth(const nlohmann::json& value, int maxDepth) {
+  std::vector<std::pair<const nlohmann::json*, int>> pending = {{&value, 0}};
+  while (!pending.empty()) {
+    const auto [at, depth] = pending.back();
+    pending.pop_back();
+    if (!at->is_structured()) continue;
+    if (depth + 1 > maxDepth) return false;
+    for (const auto& child : *at) pending.emplace_back(&child, depth + 1);
   }
   return true;
 }

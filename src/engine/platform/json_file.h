@@ -36,5 +36,7 @@ bool ParseJsonText(std::string_view text, int maxDepth, nlohmann::json& out, std
 
 // True when no array or object in `text` lies more than `maxDepth` deep (strings are skipped).
 bool JsonTextWithinDepth(std::string_view text, int maxDepth);
+// The same for a parsed value (walked without recursion, so any depth can be asked about).
+bool JsonWithinDepth(const nlohmann::json& value, int maxDepth);
 
 }  // namespace engine

@@ -155,6 +155,31 @@ TEST(ScriptTest, RejectsMalformedStepsByNumber) {
   EXPECT_NE(error.find("cannot read script"), std::string::npos);
 }
 
+TEST(ScriptTest, ScriptsNestedFarTooDeepAreRefusedBeforeAnythingWalksThem) {
+  // As a parsed value: a step whose value is 100,000 arrays deep.
+  nlohmann::json deep = nlohmann::json::array();
+  for (int i = 0; i < 100000; ++i) deep = nlohmann::json::array({std::move(deep)});
+  std::string error;
+  EXPECT_FALSE(ParseScript(nlohmann::json::array({{{"wait", std::move(deep)}}}), error));
+  EXPECT_NE(error.find("nests deeper than"), std::string::npos) << error.substr(0, 200);
+
+  // As a file, at 20,000 and 100,000 levels.
+  const std::string dir = ::testing::TempDir();
+  for (const int levels : {20000, 100000}) {
+    const std::string file = dir + "/deep" + std::to_string(levels) + ".json";
+    std::ofstream(file) << std::string(levels, '[') + std::string(levels, ']');
+    EXPECT_FALSE(LoadScript(file, error));
+    EXPECT_NE(error.find("is nested deeper than"), std::string::npos) << error.substr(0, 200);
+    EXPECT_LT(error.size(), 300u) << "the message names the problem, not the whole file";
+  }
+  // Ordinary steps are well within the limit, and a long bad step is quoted cut short.
+  EXPECT_TRUE(ParseScript(nlohmann::json::parse(
+                              R"([{"until": {"active": "x"}, "timeout": 1}, {"tap": [1, 2]}])"),
+                          error));
+  EXPECT_FALSE(ParseScript(nlohmann::json::array({{{"jump", std::string(5000, 'x')}}}), error));
+  EXPECT_LT(error.size(), 300u);
+}
+
 // A scene with a camera and one sprite that presses reach, for scripted runs.
 void SmallScene(Engine& e) {
   e.RegisterScene("Main", [] {
