@@ -1,11 +1,11 @@
 #include "content/content.h"
 
 #include "content/cells_scene.h"
-#include "content/first_scene.h"
+#include "content/demo_scene.h"
 #include "content/main_scene/main_scene.h"
 #include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
-#include "game/setup/game_state.h"
+#include "game/setup/state_dump.h"
 
 namespace drelmoor::content {
 
@@ -13,7 +13,7 @@ void Register(engine::Engine& engine) {
   engine.RegisterScene(kMainScene, BuildMainScene);
   engine.RegisterScene(kLoadingScene, BuildLoadingScene);
   // The first scene, kept as a small proof of the whole stack.
-  engine.RegisterScene("Demo", BuildFirstScene);
+  engine.RegisterScene("Demo", BuildDemoScene);
   engine.RegisterScene(kCellsScene, BuildCellsScene);
   RegisterTemplates(engine.resources());
   // The game's part of the automation state (--state).

@@ -2,18 +2,26 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace drelmoor {
 
 TypeQuery::TypeQuery(const std::vector<ComponentType>& types) {
+  std::vector<uint32_t> indices;
+  indices.reserve(types.size());
+  for (ComponentType t : types) indices.push_back(t.index());
+  *this = OfIndices(std::move(indices));
+}
+
+TypeQuery TypeQuery::OfIndices(std::vector<uint32_t> indices) {
+  TypeQuery q;
   std::map<uint32_t, uint64_t> byWord;
-  for (ComponentType t : types) {
-    byWord[t.index() / 64] |= uint64_t(1) << (t.index() % 64);
-    indices_.push_back(t.index());
-  }
-  for (auto [index, bits] : byWord) words_.push_back({index, bits});
-  std::sort(indices_.begin(), indices_.end());
-  indices_.erase(std::unique(indices_.begin(), indices_.end()), indices_.end());
+  for (uint32_t i : indices) byWord[i / 64] |= uint64_t(1) << (i % 64);
+  for (auto [index, bits] : byWord) q.words_.push_back({index, bits});
+  std::sort(indices.begin(), indices.end());
+  indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+  q.indices_ = std::move(indices);
+  return q;
 }
 
 void TypeMask::Set(uint32_t index) {

@@ -33,6 +33,8 @@ class TypeQuery {
   };
   TypeQuery() = default;
   explicit TypeQuery(const std::vector<ComponentType>& types);
+  // The same query over raw type indices (repeats allowed).
+  static TypeQuery OfIndices(std::vector<uint32_t> indices);
   const std::vector<Word>& words() const { return words_; }
   // The required type indices, ascending, without repeats.
   const std::vector<uint32_t>& indices() const { return indices_; }

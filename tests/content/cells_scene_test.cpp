@@ -13,7 +13,6 @@
 
 #include "content/content.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/particle_system.h"
 #include "engine/platform/store.h"
 #include "engine/render/material.h"
@@ -30,7 +29,6 @@ using engine::GameObject;
 class CellsSceneTest : public ::testing::Test {
  protected:
   CellsSceneTest() {
-    engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
     e.store(std::make_unique<engine::Store>(""));

@@ -154,4 +154,25 @@ TEST(AdsE2E, AutoDigWithoutUsesIsRefilledByAWatchedVideo) {
   EXPECT_EQ(r.state["objects"]["autoDig"], true);
 }
 
+// Without uses the video mark stands out above the auto-dig button where the counter was; a tap
+// on it offers the refill video and digs nothing.
+TEST(AdsE2E, ATapOnTheAutoDigVideoMarkOpensTheVideoAndDigsNothing) {
+  const std::string dir = e2e::FreshDir("ads_counter_tap");
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_autoLimit": 0})");
+  json script = Launch();
+  Append(script, StartRun());
+  // Taps dig from the frame after the dig hint shows.
+  Append(script, json::array({{{"until", {{"active", "digHint"}}}, {"timeout", 5}},
+                              {{"frames", 2}},
+                              {{"tap", "autoDigVideo"}},
+                              {{"until", {{"active", "adPanel"}}}, {"timeout", 5}},
+                              {{"wait", 1}}}));
+  std::vector<std::string> args = Ready("always", "never");
+  args.insert(args.end(), {"--preset", dir + "/preset.json"});
+  auto r = e2e::Play(dir, script, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.state["run"]["digs"][0], 0);
+  EXPECT_EQ(r.state["screen"], "digging");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,7 @@ TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
   EXPECT_EQ(r.state["run"]["lastGold"], booked);
 
   EXPECT_EQ(r.state["store"]["dr_gold"], 200 + booked);
+  EXPECT_FALSE(r.state["store"].contains("dr_runGold")) << "booked, yet kept for the next start";
   EXPECT_EQ(r.state["game"]["gold"], 200 + booked);
   EXPECT_EQ(r.state["game"]["goldAdd"], 0);
   // The next run waits on the start screen with fresh digs and ordinary finds in its ground.
@@ -145,6 +147,71 @@ TEST(DesktopKeysE2E, SpaceStartsTheRunAsTheStartButtonDoes) {
   // Pressed in the same frame, the power meter gives the same bonus depth.
   EXPECT_EQ(bySpace.state["run"]["holeDepth"], byButton.state["run"]["holeDepth"]);
   EXPECT_EQ(bySpace.state["run"]["cell"], byButton.state["run"]["cell"]);
+}
+
+// The continue that opens the next map puts no free-upgrade offer on the map just left (with
+// this seed and nothing affordable, the offer check would have drawn one).
+TEST(RunE2E, OpeningTheNextMapLeavesNoUpgradeOfferOnTheOldOne) {
+  const std::string dir = e2e::FreshDir("run_unlock_offer");
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_curr00": 16, "dr_curr01": 17, "dr_curr02": 30})");
+  json script = StartRun();
+  Append(script, json::array({{{"tap", "autoDig"}},
+                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                              {{"wait", kLanding}},
+                              {{"tap", "overNormal"}},
+                              {{"until", {{"active", "lvUpScreen"}}}, {"timeout", 10}},
+                              {{"wait", kLanding}},
+                              {{"tap", "lvUpContinue"}},
+                              {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
+  auto r = e2e::Play(dir, script, {"--seed", "7", "--preset", dir + "/preset.json"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.state["store"]["dr_lv"], 1);
+  for (int map = 0; map < 2; ++map)
+    for (int upgrade = 0; upgrade < 3; ++upgrade) {
+      const std::string key = "dr_used" + std::to_string(map) + std::to_string(upgrade);
+      EXPECT_EQ(r.state["store"].value(key, 0), 0) << key;
+    }
+}
+
+// A player who closes the game (or whose phone kills it) on the result or the finish screen keeps
+// the run's gold: the next start books the amount the finish panel offered, once, and says so in
+// the log.
+TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
+  auto autoDug = [](const std::string& closeOn) {
+    json script = StartRun();
+    Append(script, json::array({{{"tap", "autoDig"}},
+                                {{"until", {{"active", closeOn}}}, {"timeout", 120}},
+                                {{"frames", 2}}}));
+    return script;
+  };
+  const std::string seen = e2e::FreshDir("run_close_seen");
+  json shown = autoDug("finishPanel");
+  shown.push_back({{"state", seen + "/finish.json"}});
+  ASSERT_EQ(e2e::Play(seen, shown, {"--seed", "1"}).status, 0);
+  const int offered = ReadJson(seen + "/finish.json")["game"]["goldAdd"].get<int>();
+  ASSERT_GT(offered, 0);
+
+  for (const std::string closeOn : {"OverUI", "finishPanel"}) {
+    SCOPED_TRACE(closeOn);
+    const std::string dir = e2e::FreshDir("run_close_" + closeOn);
+    auto closed = e2e::Play(dir, autoDug(closeOn), {"--seed", "1"});
+    ASSERT_EQ(closed.status, 0) << closed.err;
+    EXPECT_EQ(closed.state["store"]["dr_gold"], 200);
+
+    auto next = e2e::Play(dir, json::array({{{"frames", 5}}}), {"--seed", "1"});
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.state["game"]["gold"], 200 + offered);
+    EXPECT_EQ(next.state["store"]["dr_gold"], 200 + offered);
+    EXPECT_FALSE(next.state["store"].contains("dr_runGold"));
+    std::ifstream log(dir + "/drelmoor.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("booked " + std::to_string(offered) + " gold of the last run"),
+              std::string::npos);
+
+    // Booked once: a third start finds nothing more.
+    auto third = e2e::Play(dir, json::array({{{"frames", 5}}}), {"--seed", "1"});
+    EXPECT_EQ(third.state["game"]["gold"], 200 + offered);
+  }
 }
 
 TEST(DesktopKeysE2E, ArrowKeysDigLikeATapOnThatHalfOfTheScreen) {
@@ -208,6 +275,33 @@ TEST(DesktopKeysE2E, EscapeClosesTheAdvertOnTopAndOtherwiseDoesNothing) {
   EXPECT_EQ(r.state["screen"], "digging");
   EXPECT_EQ(r.state["run"]["digs"], closed["run"]["digs"]);
   EXPECT_EQ(r.state["run"]["autoDig"], false);
+}
+
+// The map screen closes like the other popups: Escape, or its close button, brings back the
+// start screen of the current map, ready to play.
+TEST(DesktopKeysE2E, EscapeOrTheCloseButtonLeavesTheMapScreenForTheStartScreen) {
+  const std::string dir = e2e::FreshDir("keys_map_close");
+  json script = json::array({{{"until", {{"active", "mapScreen"}}}, {"timeout", 5}},
+                             {{"key", "escape"}},
+                             {{"until", {{"active", "StartUI"}}}, {"timeout", 5}},
+                             {{"frames", 2}},
+                             {{"state", dir + "/escaped.json"}},
+                             {{"tap", "mapOpen"}},
+                             {{"until", {{"active", "mapScreen"}}}, {"timeout", 5}},
+                             {{"tap", "mapClose"}},
+                             {{"until", {{"active", "StartUI"}}}, {"timeout", 5}},
+                             {{"frames", 5}},
+                             {{"tap", "startBtn"}},
+                             {{"until", {{"active", "autoDig"}}}, {"timeout", 30}}});
+  auto r = e2e::Play(dir, script, {"--seed", "1"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json escaped = ReadJson(dir + "/escaped.json");
+  EXPECT_EQ(escaped["objects"]["mapScreen"], false);
+  EXPECT_EQ(escaped["screen"], "start");
+  EXPECT_EQ(escaped["game"]["level"], 0);
+  // Closed with its button, and the run starts from the start screen as usual.
+  EXPECT_EQ(r.state["objects"]["mapScreen"], false);
+  EXPECT_EQ(r.state["screen"], "descent");
 }
 
 }  // namespace

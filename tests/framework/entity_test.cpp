@@ -88,38 +88,42 @@ TEST_F(EntityTest, NullItemIsRejected) {
   EXPECT_TRUE(e.components().empty());
 }
 
-// Beyond the types kept inline in the bitset, lookups and removals still find the right slot.
+// Components sit sorted by type index: adding in any order and removing from the middle keep
+// every lookup on its own component. (Type indices beyond the inline words are covered by the
+// type mask's own tests.)
 template <int... Ns>
-void AddMany(Entity& e, std::integer_sequence<int, Ns...>) {
-  (e.Add<Many<Ns>>(), ...);
-}
-template <int N>
-void CheckOne(const Entity& e, int removed) {
-  auto c = e.Get<Many<N>>();
-  if (N == removed) {
-    EXPECT_EQ(c, nullptr) << N;
-    return;
-  }
-  ASSERT_NE(c, nullptr) << N;
-  EXPECT_EQ(c->n, N);
+void RegisterAll(std::integer_sequence<int, Ns...>) {
+  (ComponentType::Of<Many<Ns>>(), ...);
 }
 template <int... Ns>
-void CheckMany(const Entity& e, std::integer_sequence<int, Ns...>, int removed) {
-  (CheckOne<Ns>(e, removed), ...);
+void AddBackwards(Entity& e, std::integer_sequence<int, Ns...>) {
+  constexpr int kLast = sizeof...(Ns) - 1;
+  (e.Add<Many<kLast - Ns>>(), ...);
+}
+template <int... Ns>
+void CheckAll(const Entity& e, int removed, std::integer_sequence<int, Ns...>) {
+  auto one = [&](auto c, int n) {
+    if (n == removed) {
+      EXPECT_EQ(c, nullptr) << n;
+    } else {
+      ASSERT_NE(c, nullptr) << n;
+      EXPECT_EQ(c->n, n);
+    }
+  };
+  (one(e.Get<Many<Ns>>(), Ns), ...);
 }
 
-TEST_F(EntityTest, HundredsOfTypesOnOneEntityStayDistinct) {
-  constexpr auto kTypes = std::make_integer_sequence<int, 300>();
-  AddMany(e, kTypes);
-  CheckMany(e, kTypes, -1);
-  e.Remove<Many<150>>();
-  e.Remove<Many<299>>();
-  e.Remove<Many<299>>();
-  EXPECT_EQ(e.components().size(), 298u);
-  CheckMany(e, std::make_integer_sequence<int, 299>(), 150);
-  EXPECT_FALSE(e.Has<Many<299>>());
-  e.Add<Many<150>>();
-  CheckMany(e, kTypes, 299);
+TEST_F(EntityTest, ComponentsAddedInAnyOrderAndRemovedFromTheMiddleStayDistinct) {
+  constexpr auto kTypes = std::make_integer_sequence<int, 12>();
+  RegisterAll(kTypes);  // indices ascend with N, so each backward add goes before the others
+  AddBackwards(e, kTypes);
+  CheckAll(e, -1, kTypes);
+  e.Remove<Many<5>>();
+  e.Remove<Many<5>>();
+  EXPECT_EQ(e.components().size(), 11u);
+  CheckAll(e, 5, kTypes);
+  e.Add<Many<5>>();
+  CheckAll(e, -1, kTypes);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "framework/cmp_adapter.h"
 #include "framework/debug_log.h"
 #include "framework/runner.h"
@@ -23,10 +22,7 @@ struct Tag : IComponent {
 
 class SceneFixture : public ::testing::Test {
  protected:
-  SceneFixture() {
-    engine::SetLogQuiet(true);
-    Reset();
-  }
+  SceneFixture() { Reset(); }
   ~SceneFixture() override { Reset(); }
 
   // One frame of the engine core, in the app's order.

@@ -132,6 +132,7 @@ void BuildStartScreenBindings(GameObject* global) {
   map->go = Find("mapGo");
   map->tipHead = Find("mapTipHead");
   map->open = Find("mapOpen");
+  map->close = Find("mapClose");
   map->models.assign(std::begin(art::kIslands), std::end(art::kIslands));
   map->btnSps = {art::kMapButtonCurrent, art::kMapButtonUnlocked, "", art::kMapButtonLocked};
   map->lockedSps = {art::kIslandsLocked[0], art::kIslandsLocked[1]};

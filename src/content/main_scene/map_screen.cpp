@@ -109,6 +109,7 @@ void BuildMapScreen(GameObject* canvas) {
               "CHOOSE A MINE");
   CaptionButton("mapGo", screen, Place::At(L::kBottom, M::kGo, {0, M::kGoBottom}), art::kBtnGreen,
                 "PLAY!");
+  CloseButton("mapClose", screen);
   screen->SetActive(false);
 }
 

@@ -14,9 +14,9 @@ inline constexpr std::array<std::string_view, 16> kGameObjects = {
     "DoubleHead", "energy",   "OverText", "DistanceMaxTxt"};
 
 // The interactive objects that tests, tools and bug reports drive by name.
-inline constexpr std::array<std::string_view, 41> kStable = {
+inline constexpr std::array<std::string_view, 42> kStable = {
     "startBtn",      "propBtn0",      "propBtn1",         "propBtn2",
-    "mapOpen",       "mapGo",         "mapIsland0",       "mapIsland1",
+    "mapOpen",       "mapGo",         "mapClose",         "mapIsland0",       "mapIsland1",
     "mapIsland2",    "mapIsland3",    "mapIsland4",       "mapIsland5",
     "mapIsland6",    "lvUpContinue",  "settingOpen",      "settingClose",
     "settingMusic",  "settingEffect", "settingVib",       "collectBtn",

@@ -12,6 +12,7 @@ using engine::Color;
 
 // --- colours ---
 inline constexpr Color kSkyTop = Color::Hex(0x3d9be0);  // behind everything, as the sky's top
+inline constexpr Color kBand = Color::Hex(0x2e1d10);     // beside the screen in wide windows
 inline constexpr Color kWhite = Color::Hex(0xffffff);
 inline constexpr Color kInk = Color::Hex(0x2b1a0e);        // outlines and dark text
 inline constexpr Color kGold = Color::Hex(0xffd23f);       // amounts of gold

@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene_entity.h"
+#include "game/progression/item_gold_ui.h"
 #include "toolkit/sync/sync_adapters.h"
 #include "toolkit/tweens/tween_adapters.h"
 
@@ -43,17 +44,25 @@ GameObject* BuildGoldLabel(GameObject* parent) {
   root->AddComponent<MoveToAdapter>();
   root->AddComponent<ScaleToAdapter>();
   root->AddComponent<ActiveAdapter>();
-  Node("goldUIItem", root, Place::At(L::kLeft, G::kItem))->AddComponent<engine::Image>();
+  auto parts = std::make_shared<ItemGoldUI>();
+  parts->image =
+      Node("goldUIItem", root, Place::At(L::kLeft, G::kItem))->AddComponent<engine::Image>();
   const auto text =
       style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft);
   auto plain = text;
   plain.outline = false;
-  Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain);
-  Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text)->SetActive(false);
+  GameObject* gold = Label("goldUIGold", root, Place::At(L::kRight, G::kText), "", plain);
+  GameObject* outlined = Label("goldUIGoldOutline", root, Place::At(L::kRight, G::kText), "", text);
+  outlined->SetActive(false);
+  parts->gold = gold->GetComponent<engine::Text>();
+  parts->gold_outline = outlined->GetComponent<engine::Text>();
   GameObject* extra =
       Picture("goldUIExtra", root, Place::At(L::kTopRight, G::kExtra), art::kBadgeRed);
   Label("goldUIExtraTxt", extra, Place::Fill(), "x2", style::Outlined(style::kTiny));
   extra->SetActive(false);
+  parts->extra = extra;
+  // The game fills the picture and the amounts through these parts.
+  root->AddComponent<ItemGoldUIAdapter>()->value = parts;
   return root;
 }
 

@@ -153,6 +153,8 @@ void BuildCamera() {
   o->localPosition(W::kCameraStart);
   auto* camera = o->AddComponent<engine::Camera>();
   camera->backgroundColor = style::kSkyTop;
+  // Beside the portrait screen in a wide window: the dark of the deep earth.
+  camera->bandColor = style::kBand;
   // 10.8 world units across on every aspect (the screen fit at start-up keeps it so).
   camera->orthographicSize = engine::Engine::Get().screenSize().y / 200;
 }

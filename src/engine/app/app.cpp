@@ -135,8 +135,7 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   if (!backend_) {
     if (options_.headless) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
-      backend_ = std::make_unique<HeadlessBackend>(
-          Vec2{Engine::kLogicalWidth, LogicalHeightFor(size.x, size.y)}, options_.dt);
+      backend_ = std::make_unique<HeadlessBackend>(size, options_.dt);
     } else {
       backend_ = SdlBackend::Open(options_.size.value_or(Vec2i{540, 960}));
       if (!backend_) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/engine.h"
@@ -13,18 +14,59 @@
 
 namespace engine {
 
-float LogicalHeightFor(int w, int h) {
-  if (w <= 0 || h <= 0) return 1920;
-  return std::round(Engine::kLogicalWidth * float(h) / float(w));
+Vec2i Viewport::shown() const {
+  return {int(std::lround(logical.x * scale)), int(std::lround(logical.y * scale))};
 }
 
-void DrawFrame(SDL_Renderer* renderer, Vec2 logicalSize, float outputScale) {
+Vec2 Viewport::ToLogical(Vec2 p) const {
+  const float s = scale > 0 ? scale : 1;
+  return {(p.x - float(offset.x)) / s, logical.y - (p.y - float(offset.y)) / s};
+}
+
+Viewport FitPortrait(int w, int h) {
+  Viewport v;
+  if (w <= 0 || h <= 0) return v;
+  const float width = Engine::kLogicalWidth;
+  const float height = std::clamp(std::round(width * float(h) / float(w)),
+                                  Viewport::kMinLogicalHeight, Viewport::kMaxLogicalHeight);
+  v.logical = {width, height};
+  v.output = {w, h};
+  v.scale = std::min(float(w) / width, float(h) / height);
+  const Vec2i shown = v.shown();
+  v.offset = {std::max(0, (w - shown.x) / 2), std::max(0, (h - shown.y) / 2)};
+  return v;
+}
+
+float LogicalHeightFor(int w, int h) {
+  return FitPortrait(w, h).logical.y;
+}
+
+void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport) {
   RenderContext ctx;
   ctx.sdl = renderer;
-  ctx.scale = outputScale;
-  ctx.logicalSize = logicalSize;
+  ctx.scale = viewport.scale;
+  ctx.logicalSize = viewport.logical;
   ctx.camera = Camera::main();
+  const Vec2i shown = viewport.shown();
+  const SDL_Rect screen{viewport.offset.x, viewport.offset.y, shown.x, shown.y};
+  // Everything draws relative to the screen's rectangle; the clear still covers the output.
+  SDL_RenderSetViewport(renderer, viewport.banded() ? &screen : nullptr);
   RenderFrame(ctx);
+  SDL_RenderSetViewport(renderer, nullptr);
+  if (!viewport.banded()) return;
+  const Color band = ctx.camera ? ctx.camera->bandColor : Color{0, 0, 0, 1};
+  auto channel = [](float c) { return Uint8(std::clamp(c, 0.0f, 1.0f) * 255 + 0.5f); };
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, channel(band.r), channel(band.g), channel(band.b), 255);
+  const Vec2i out = viewport.output;
+  const SDL_Rect bands[4] = {
+      {0, 0, screen.x, out.y},                                       // left
+      {screen.x + screen.w, 0, out.x - screen.x - screen.w, out.y},  // right
+      {0, 0, out.x, screen.y},                                       // top
+      {0, screen.y + screen.h, out.x, out.y - screen.y - screen.h},  // bottom
+  };
+  for (const SDL_Rect& r : bands)
+    if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer, &r);
 }
 
 bool SavePng(SDL_Renderer* renderer, int w, int h, const std::string& file) {
@@ -78,14 +120,15 @@ void SdlBackend::UpdateSize() {
   int dw = 0, dh = 0;
   SDL_GetRendererOutputSize(renderer_, &dw, &dh);
   SDL_GetWindowSize(window_, &windowSize_.x, &windowSize_.y);
-  logical_ = {Engine::kLogicalWidth, LogicalHeightFor(dw, dh)};
-  outputScale_ = dw > 0 ? float(dw) / Engine::kLogicalWidth : 1;
+  viewport_ = FitPortrait(dw, dh);
 }
 
-Vec2 SdlBackend::ToLogical(float wx, float wy) const {
-  const float sx = windowSize_.x > 0 ? logical_.x / float(windowSize_.x) : 1;
-  const float sy = windowSize_.y > 0 ? logical_.y / float(windowSize_.y) : 1;
-  return {wx * sx, logical_.y - wy * sy};
+Vec2 SdlBackend::ToLogical(float wx, float wy, bool normalised) const {
+  // Window coordinates to output pixels (they differ on HiDPI screens).
+  const Vec2i out = viewport_.output;
+  const float kx = normalised ? float(out.x) : windowSize_.x > 0 ? float(out.x) / windowSize_.x : 1;
+  const float ky = normalised ? float(out.y) : windowSize_.y > 0 ? float(out.y) / windowSize_.y : 1;
+  return viewport_.ToLogical({wx * kx, wy * ky});
 }
 
 namespace {
@@ -151,17 +194,17 @@ void SdlBackend::PollEvents(Input& input, std::vector<Lifecycle>& events) {
       case SDL_FINGERDOWN:
         if (fingerId_ < 0) {
           fingerId_ = e.tfinger.fingerId;
-          input.PointerDown({e.tfinger.x * logical_.x, (1 - e.tfinger.y) * logical_.y});
+          input.PointerDown(ToLogical(e.tfinger.x, e.tfinger.y, true));
         }
         break;
       case SDL_FINGERMOTION:
         if (e.tfinger.fingerId == fingerId_)
-          input.PointerMove({e.tfinger.x * logical_.x, (1 - e.tfinger.y) * logical_.y});
+          input.PointerMove(ToLogical(e.tfinger.x, e.tfinger.y, true));
         break;
       case SDL_FINGERUP:
         if (e.tfinger.fingerId == fingerId_) {
           fingerId_ = -1;
-          input.PointerUp({e.tfinger.x * logical_.x, (1 - e.tfinger.y) * logical_.y});
+          input.PointerUp(ToLogical(e.tfinger.x, e.tfinger.y, true));
         }
         break;
       case SDL_KEYDOWN: {
@@ -188,20 +231,38 @@ double SdlBackend::NextFrameTime() {
 }
 
 void SdlBackend::Present() {
-  DrawFrame(renderer_, logical_, outputScale_);
+  DrawFrame(renderer_, viewport_);
   SDL_RenderPresent(renderer_);
 }
 
 bool SdlBackend::Screenshot(const std::string& file) {
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
-  DrawFrame(renderer_, logical_, outputScale_);
-  return SavePng(renderer_, w, h, file);
+  DrawFrame(renderer_, viewport_);
+  return SavePng(renderer_, viewport_.output.x, viewport_.output.y, file);
 }
 
 // --- headless ---
 
-HeadlessBackend::HeadlessBackend(Vec2 logicalSize, double dt) : logical_(logicalSize), dt_(dt) {}
+namespace {
+
+// The output of a headless window of `size`: its shape at the logical screen's resolution (the
+// screen at scale 1, bands around it), a band at most three screens wide.
+Vec2i HeadlessOutput(Vec2i size) {
+  const Viewport fit = FitPortrait(size.x, size.y);
+  const Vec2i screen{int(fit.logical.x), int(fit.logical.y)};
+  if (size.x <= 0 || size.y <= 0) return screen;
+  constexpr int kMaxScreens = 7;
+  const double aspect = double(size.x) / double(size.y);
+  const double screenAspect = double(screen.x) / double(screen.y);
+  if (aspect > screenAspect)
+    return {std::min(int(std::lround(screen.y * aspect)), screen.x * kMaxScreens), screen.y};
+  return {screen.x, std::min(int(std::lround(screen.x / aspect)), screen.y * kMaxScreens)};
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(Vec2i windowSize, double dt)
+    : viewport_(FitPortrait(HeadlessOutput(windowSize).x, HeadlessOutput(windowSize).y)),
+      dt_(dt) {}
 
 HeadlessBackend::~HeadlessBackend() {
   if (renderer_) {
@@ -213,7 +274,7 @@ HeadlessBackend::~HeadlessBackend() {
 
 bool HeadlessBackend::Screenshot(const std::string& file) {
   if (!renderer_) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(logical_.x), int(logical_.y), 32,
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, viewport_.output.x, viewport_.output.y, 32,
                                               SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) {
@@ -221,8 +282,8 @@ bool HeadlessBackend::Screenshot(const std::string& file) {
       return false;
     }
   }
-  DrawFrame(renderer_, logical_, 1);
-  return SavePng(renderer_, int(logical_.x), int(logical_.y), file);
+  DrawFrame(renderer_, viewport_);
+  return SavePng(renderer_, viewport_.output.x, viewport_.output.y, file);
 }
 
 }  // namespace engine

@@ -33,6 +33,31 @@ class Backend {
   virtual bool Screenshot(const std::string& file) = 0;
 };
 
+// Where the portrait logical screen sits in an output of some pixels: 1080 logical pixels wide,
+// as tall as the output's shape asks between 9:16 and 9:21. A wider output shows it centred with
+// bands at the sides, a taller one with bands above and below; input maps through the same
+// transform.
+struct Viewport {
+  static constexpr float kMinLogicalHeight = 1920;  // 9:16
+  static constexpr float kMaxLogicalHeight = 2520;  // 9:21
+
+  Vec2 logical{1080, 1920};
+  // Output pixels per logical pixel.
+  float scale = 1;
+  // Output pixels from the output's top left to the logical screen's top left.
+  Vec2i offset{0, 0};
+  Vec2i output{1080, 1920};
+
+  // The output rectangle the logical screen fills, in output pixels.
+  Vec2i shown() const;
+  bool banded() const { return offset.x > 0 || offset.y > 0; }
+  // A point in output pixels (origin top left, y down) on the logical screen (origin bottom
+  // left, y up); points on a band lie outside the screen.
+  Vec2 ToLogical(Vec2 outputPoint) const;
+};
+
+// The viewport of an output of `w` by `h` pixels (a default portrait one for an empty output).
+Viewport FitPortrait(int w, int h);
 // Logical height for an output of `w` by `h` pixels.
 float LogicalHeightFor(int w, int h);
 
@@ -43,42 +68,47 @@ class SdlBackend : public Backend {
   ~SdlBackend() override;
   void PollEvents(Input& input, std::vector<Lifecycle>& events) override;
   double NextFrameTime() override;
-  Vec2 logicalSize() const override { return logical_; }
+  Vec2 logicalSize() const override { return viewport_.logical; }
   void Present() override;
   bool Screenshot(const std::string& file) override;
 
  private:
   SdlBackend() = default;
   void UpdateSize();
-  Vec2 ToLogical(float windowX, float windowY) const;
+  // A window point (window coordinates, or a finger's 0..1 share of the window when
+  // `normalised`) on the logical screen.
+  Vec2 ToLogical(float windowX, float windowY, bool normalised = false) const;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  Vec2 logical_{1080, 1920};
+  Viewport viewport_;
   Vec2i windowSize_{540, 960};
-  float outputScale_ = 0.5f;
   uint64_t lastCounter_ = 0;
   long long fingerId_ = -1;
 };
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(Vec2 logicalSize, double dt);
+  // `windowSize` is the shape of the window it stands for; screenshots are that shape at the
+  // logical screen's resolution, bands included.
+  HeadlessBackend(Vec2i windowSize, double dt);
   ~HeadlessBackend() override;
   void PollEvents(Input&, std::vector<Lifecycle>&) override {}
   double NextFrameTime() override { return dt_; }
-  Vec2 logicalSize() const override { return logical_; }
+  Vec2 logicalSize() const override { return viewport_.logical; }
+  const Viewport& viewport() const { return viewport_; }
   void Present() override {}
   bool Screenshot(const std::string& file) override;
 
  private:
-  Vec2 logical_;
+  Viewport viewport_;
   double dt_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };
 
-// Draws the engine's current frame with `renderer` onto its whole output.
-void DrawFrame(SDL_Renderer* renderer, Vec2 logicalSize, float outputScale);
+// Draws the engine's current frame with `renderer` into `viewport`, and the bands around it in
+// the main camera's band colour.
+void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport);
 bool SavePng(SDL_Renderer* renderer, int w, int h, const std::string& file);
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 #include "engine/core/engine.h"
 #include "engine/platform/json_file.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_mask.h"
 
 namespace engine {
 namespace {
@@ -147,19 +150,67 @@ bool ScriptRunner::ObjectPoint(const std::string& name, Vec2& out, std::string& 
     why = "scene object \"" + name + "\" is not active";
     return false;
   }
+  Canvas::RefreshAll();
+  bool placed = false;
   for (auto& b : o->behaviours()) {
     Rect r;
     if (b->ScreenRect(r)) {
       out = r.center();
-      return true;
+      placed = true;
+      break;
     }
   }
-  if (Camera* cam = Camera::main()) {
+  if (!placed) {
+    Camera* cam = Camera::main();
+    if (!cam) {
+      why = "scene object \"" + name + "\" has no place on the screen";
+      return false;
+    }
     out = cam->WorldToScreenPoint(o->position());
-    return true;
   }
-  why = "scene object \"" + name + "\" has no place on the screen";
+  return Pressable(o, out, why);
+}
+
+namespace {
+
+bool Within(const GameObject* a, const GameObject* o) {
+  for (const GameObject* p = a; p; p = p->parent())
+    if (p == o) return true;
   return false;
+}
+
+std::string Quoted(const GameObject* o) {
+  return "\"" + o->name() + "\"";
+}
+
+}  // namespace
+
+bool ScriptRunner::Pressable(const GameObject* o, Vec2 p, std::string& why) {
+  const std::string self = "scene object " + Quoted(o);
+  // Laid out and ranked as the press will find them.
+  Canvas::RefreshAll();
+  if (RectMask2D::ClipsOut(o, p)) {
+    const GameObject* view = o->parent();
+    while (view && !view->GetComponent<RectMask2D>()) view = view->parent();
+    why = self + " is outside its view" + (view ? " " + Quoted(view) : std::string());
+    return false;
+  }
+  // The press goes to what is on top there: it must be the object (or the widget it is part
+  // of), or, for an object that takes no presses, nothing else that does.
+  GameObject* hit = EventSystem::Raycast(p);
+  GameObject* taker = EventSystem::PressHandler(hit);
+  GameObject* wanted = EventSystem::PressHandler(const_cast<GameObject*>(o));
+  if (wanted) {
+    if (taker == wanted || (taker && Within(taker, o))) return true;
+    why = self + (hit ? " is covered by " + Quoted(taker ? taker : hit)
+                      : " takes no press at its centre");
+    return false;
+  }
+  if (taker && !Within(taker, o)) {
+    why = self + " is covered by " + Quoted(taker);
+    return false;
+  }
+  return true;
 }
 
 bool ScriptRunner::BeforeFrame(Input& input, std::vector<Lifecycle>& events) {

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class GameObject;
+
 struct ScriptStep {
   enum class Kind {
     Wait,
@@ -71,6 +73,9 @@ class ScriptRunner {
   bool Fail(const std::string& why);
   // Resolves the tap point of a named object; false when it cannot be tapped.
   bool ObjectPoint(const std::string& name, Vec2& out, std::string& why) const;
+  // Whether a press at `p` reaches `o`: not clipped away by a view around it, not taken by
+  // another interactive object on top. Says why not in `why`.
+  static bool Pressable(const GameObject* o, Vec2 p, std::string& why);
 
   std::vector<ScriptStep> steps_;
   double dt_;

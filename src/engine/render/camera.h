@@ -13,6 +13,8 @@ class Camera : public Behaviour {
   ~Camera() override;
   float orthographicSize = 9.6f;
   Color backgroundColor = Color::Hex(0x79c7ee);
+  // The bands beside (or above and below) the screen in a window of another shape.
+  Color bandColor = Color::Hex(0x000000);
 
   // The first camera created that is still alive, or null.
   static Camera* main();

@@ -59,8 +59,12 @@ GameObject* EventSystem::Raycast(Vec2 p) {
 
 GameObject* EventSystem::PressTarget(GameObject* hit) {
   if (!hit) return nullptr;
-  GameObject* handler = NearestWith(hit, ActsOnPresses);
+  GameObject* handler = PressHandler(hit);
   return handler ? handler : hit;
+}
+
+GameObject* EventSystem::PressHandler(GameObject* o) {
+  return o ? NearestWith(o, ActsOnPresses) : nullptr;
 }
 
 GameObject* EventSystem::DragHandlerAbove(GameObject* hit) {

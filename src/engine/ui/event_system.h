@@ -46,6 +46,8 @@ class EventSystem {
   static GameObject* Raycast(Vec2 p);
   // The object a press on `hit` goes to (see above), or null for null.
   static GameObject* PressTarget(GameObject* hit);
+  // The nearest object at or above `o` that acts on presses, or null when none does.
+  static GameObject* PressHandler(GameObject* o);
   // The object a drag starting on `hit` goes to, or null when nothing above takes drags.
   static GameObject* DragHandlerAbove(GameObject* hit);
 

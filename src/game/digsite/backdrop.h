@@ -2,6 +2,7 @@
 // Behind and around the ground: the backdrop tiles, the level's sky and view pictures, the grass
 // at the top of the shaft and the depth marks beside it (components of global entity 0).
 
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -10,27 +11,43 @@
 #include "engine/core/resources.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/component.h"
-#include "toolkit/helpers/math_helper.h"
 
 namespace drelmoor {
 
 struct BackGrounds : IComponent {
+  // A whole tile index; a broken (non-finite or far off) coordinate gives tile 0.
+  static int TileIndex(float v) {
+    constexpr float kFar = 1e6f;
+    return std::isfinite(v) && std::abs(v) < kFar ? static_cast<int>(v) : 0;
+  }
+
   const engine::Template* prefab = nullptr;
   int hashBase = 4000;
   // Tiles by `y + x * hashBase`; never removed.
   std::unordered_map<int, engine::ObjectRef> bgs;
   // World size of a tile.
   engine::Vec2 size{10.8f, 19.2f};
-  // Offsets from the camera whose tiles must exist, in the order they are checked.
-  std::vector<engine::Vec2> simplePoints{
-      {5.2f, 9.6f}, {-5.2f, 9.6f}, {0, -9.6f}, {5.2f, -9.6f}, {-5.2f, -9.6f}};
 
   int Key(int x, int y) const { return y + x * hashBase; }
   // Centre of tile (x, y).
   engine::Vec2 getWpos(int x, int y) const { return {size.x * x, -size.y * y - size.y * 0.5f}; }
+  // The tile holding `wpos`: tile (x, y) reaches half a tile around its centre (x grows to the
+  // right, y downward).
   engine::Vec2i GetIdx(engine::Vec2 wpos) const {
-    return {MathHelper::ToInt(wpos.x / size.x),
-            MathHelper::ToInt((wpos.y + size.y * 0.5f) / -size.y)};
+    return {TileIndex(std::floor(wpos.x / size.x + 0.5f)),
+            TileIndex(std::floor((wpos.y + size.y * 0.5f) / -size.y + 0.5f))};
+  }
+  // The first and last tile (inclusive) that the world rectangle `r` reaches into; reaching
+  // less than a ten-thousandth of a tile (a tenth of a pixel) into one is rounding, not reaching.
+  struct Span {
+    engine::Vec2i first, last;
+  };
+  Span TilesOver(const engine::Rect& r) const {
+    constexpr float kHair = 1e-4f;
+    const float left = r.x / size.x + 0.5f + kHair, right = (r.x + r.w) / size.x + 0.5f - kHair;
+    const float top = -(r.y + r.h) / size.y + kHair, bottom = -r.y / size.y - kHair;
+    return {{TileIndex(std::floor(left)), TileIndex(std::floor(top))},
+            {TileIndex(std::ceil(right)) - 1, TileIndex(std::ceil(bottom)) - 1}};
   }
   bool Has(int x, int y) const { return bgs.count(Key(x, y)) != 0; }
 };

@@ -13,6 +13,11 @@ struct Energy : IComponent {
   float adding = 0;
   float speed = 0.5f;
   std::function<void()> over;
+
+  // Kept by `AddEnergySystem`: where the running fill ends and what it last left in `adding`
+  // (so it sees a new request). A fill ends exactly on its end point.
+  float fillTo = 0;
+  float fillLeft = 0;
 };
 
 // Present on global entity 0 while auto-dig runs.

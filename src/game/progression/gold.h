@@ -20,6 +20,9 @@ struct ExtraIncome : IComponent {
   float value = 0;
   // Earnings multiplier of the current run: 2 on a double-earnings run, else 1.
   int Mutl = 1;
+
+  // What a collected label of `gold` pays into the run's earnings at the end of the run.
+  int Earnings(int gold) const { return gold * static_cast<int>((value + 1) * Mutl); }
 };
 
 }  // namespace drelmoor

@@ -16,6 +16,7 @@ constexpr DesktopKeys::Closable kClosables[] = {
     {"adPanel", "adClose"},           {"cardLimitPopup", "cardLimitClose"},
     {"cardBonusPopup", "cardCancel"}, {"rateUsPopup", "rateUsClose"},
     {"settingPanel", "settingClose"}, {"collectPanel", "collectClose"},
+    {"mapScreen", "mapClose"},
 };
 
 engine::GameObject* Shown(std::string_view name) {

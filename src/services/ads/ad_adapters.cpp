@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "game/ports/analytic.h"
-#include "services/ads/ad_services.h"
+#include "services/ads/ad_service_registry.h"
 
 namespace drelmoor {
 namespace {

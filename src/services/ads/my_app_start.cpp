@@ -3,8 +3,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings.h"
-#include "services/ads/ad_services.h"
-#include "services/ads/ad_state.h"
+#include "services/ads/ad_service_registry.h"
+#include "services/ads/ad_state_dump.h"
 
 namespace drelmoor {
 

@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -58,7 +62,6 @@ struct Probe : Behaviour {
 };
 
 TEST(AppTest, OneFrameRunsInTheEnginesOrder) {
-  SetLogQuiet(true);
   std::vector<std::string> log;
   gLog = &log;
   AppOptions o;
@@ -205,7 +208,6 @@ struct TapCounter : Behaviour {
 };
 
 TEST(AppTest, ScriptedTapsReachNamedObjectsAndTheStateShowsTheResult) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("script");
   {
     std::ofstream(dir + "/s.json") << R"([{"tap": "box"}, {"frames": 2}, {"tap": "box"},
@@ -250,7 +252,6 @@ TEST(AppTest, ScriptedTapsReachNamedObjectsAndTheStateShowsTheResult) {
 }
 
 TEST(AppTest, AFailingStepStopsTheRunWithAMessage) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("fail");
   const std::vector<std::string> scripts = {
       R"([{"tap": "nobody"}])",
@@ -272,8 +273,68 @@ TEST(AppTest, AFailingStepStopsTheRunWithAMessage) {
   }
 }
 
+// A button, another one laid over it, and a masked view whose button sits outside the view.
+void LayeredScene(Engine& e) {
+  e.RegisterScene("Main", [] {
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    auto button = [](const std::string& name, GameObject* parent, Vec2 size, Vec2 at) {
+      GameObject* o = GameObject::Create(name, parent);
+      o->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at);
+      o->AddComponent<Image>()->sprite = Sprite::Solid(name, 10, 10, Color::Hex(0xffffff));
+      o->AddComponent<Button>();
+      o->AddComponent<TapCounter>();
+      return o;
+    };
+    button("under", canvas, {300, 300}, {0, 0});
+    button("over", canvas, {400, 100}, {0, 0});
+    GameObject* view = GameObject::Create("view", canvas);
+    view->AddComponent<RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                             {300, 300}, {0, 600});
+    view->AddComponent<RectMask2D>();
+    button("inView", view, {100, 100}, {0, 0});
+    button("scrolledAway", view, {100, 100}, {0, 400});
+  });
+}
+
+// A tap on a named object presses that object, or stops the run saying what is in the way.
+TEST(AppTest, ATapOnANamedObjectPressesItOrSaysWhatIsInTheWay) {
+  const std::string dir = TempDir("tap_through");
+  struct Case {
+    std::string target;
+    std::string error;  // empty: the tap presses the target
+  };
+  const std::vector<Case> cases = {
+      {"over", ""},
+      {"inView", ""},
+      {"under", "scene object \"under\" is covered by \"over\""},
+      {"scrolledAway", "scene object \"scrolledAway\" is outside its view \"view\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    std::ofstream(dir + "/s.json") << R"([{"frames": 1}, {"tap": ")" + c.target + R"("}])";
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = dir;
+    o.script = dir + "/s.json";
+    App app(o);
+    ASSERT_TRUE(app.Init(LayeredScene)) << app.error();
+    testing::internal::CaptureStderr();
+    const int status = app.Run();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (c.error.empty()) {
+      EXPECT_EQ(status, 0) << err;
+      EXPECT_EQ(app.engine().FindObject(c.target)->GetComponent<TapCounter>()->clicks, 1);
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_NE(err.find(c.error), std::string::npos) << err;
+      EXPECT_EQ(app.engine().FindObject("over")->GetComponent<TapCounter>()->clicks, 0);
+    }
+  }
+}
+
 TEST(AppTest, PresetWritesTypedKeysAndRejectsOtherValues) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("preset");
   std::ofstream(dir + "/p.json") << R"({"dr_gold": 5000, "dr_rate": 1.5, "dr_name": "x"})";
   AppOptions o;
@@ -301,7 +362,6 @@ TEST(AppTest, PresetWritesTypedKeysAndRejectsOtherValues) {
 }
 
 TEST(AppTest, AScriptOrPresetThatIsNoJsonFileIsRefusedABadSettingsFileIgnored) {
-  SetLogQuiet(true);
   const std::string dir = TempDir("files");
   fs::create_directories(dir + "/folder");
   std::ofstream(dir + "/broken.json") << "[{\"wait\": 1}";

@@ -10,14 +10,12 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/log.h"
-
 namespace engine {
 namespace {
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() { SetLogQuiet(true); }
+  EngineTest() = default;
   // Runs one frame's core steps.
   void Step(float dt = 1.0f / 60) { e.Step(dt); }
   Engine e;

@@ -20,7 +20,6 @@ namespace {
 class AnimatorTest : public ::testing::Test {
  protected:
   AnimatorTest() {
-    SetLogQuiet(true);
     for (int i = 0; i < 4; ++i) idle.push_back(Sprite::Solid("idle" + std::to_string(i), 4, 4, {}));
     for (int i = 0; i < 3; ++i) dig.push_back(Sprite::Solid("dig" + std::to_string(i), 4, 4, {}));
     set = std::make_shared<AnimatorController>("miner");

@@ -71,10 +71,7 @@ class AudioSourceTest : public ::testing::Test {
   }
   static void TearDownTestSuite() { fs::remove_all(root); }
 
-  AudioSourceTest() {
-    SetLogQuiet(true);
-    e.resources().assetsRoot(root.string());
-  }
+  AudioSourceTest() { e.resources().assetsRoot(root.string()); }
   void Step(float dt) { e.Step(dt); }
   AudioSource* NewSource(const char* name = "player") {
     return GameObject::Create(name)->AddComponent<AudioSource>();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/particle_presets.h"
 
 namespace engine {
@@ -14,7 +13,7 @@ namespace {
 
 class ParticleSystemTest : public ::testing::Test {
  protected:
-  ParticleSystemTest() { SetLogQuiet(true); }
+  ParticleSystemTest() = default;
   void Step(float dt) { e.Step(dt); }
   ParticleSystem* NewSystem(bool playOnAwake = false) {
     GameObject* o = GameObject::Create("fx");

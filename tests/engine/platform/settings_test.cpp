@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -13,7 +12,6 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SettingsTest, NestedAndDottedFilesGiveTheSameKeysAndUnknownKeysAreNamed) {
-  SetLogQuiet(true);
   const fs::path dir = fs::path(::testing::TempDir()) / "drelmoor_settings";
   fs::remove_all(dir);
   fs::create_directories(dir);

@@ -74,7 +74,6 @@ class StoreOpenTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     chmod(dir_.c_str(), 0755);
-    SetLogQuiet(true);
     SetLogFile(dir_ + "/log.txt");
     path_ = dir_ + "/saves/progress.db";
     {
@@ -87,7 +86,6 @@ class StoreOpenTest : public ::testing::Test {
   }
   void TearDown() override {
     SetLogFile("");
-    SetLogQuiet(false);
     chmod((dir_ + "/saves").c_str(), 0755);
     std::error_code ec;
     fs::remove_all(dir_, ec);

@@ -61,12 +61,10 @@ class StoreTest : public ::testing::Test {
     std::string pattern = (fs::temp_directory_path() / "drelmoor-store-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
-    SetLogQuiet(true);
     SetLogFile(Path("log.txt"));
   }
   void TearDown() override {
     SetLogFile("");
-    SetLogQuiet(false);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/ui/content_size_fitter.h"
 #include "ui_test_support.h"
 

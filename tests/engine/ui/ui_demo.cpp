@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  DrawFrame(renderer, e.screenSize(), float(w) / 1080.0f);
+  DrawFrame(renderer, FitPortrait(w, h));
   SDL_RenderPresent(renderer);
   const bool saved = IMG_SavePNG(surface, argv[1]) == 0;
   if (!saved) std::fprintf(stderr, "cannot write %s: %s\n", argv[1], IMG_GetError());

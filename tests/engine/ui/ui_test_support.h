@@ -10,7 +10,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -24,7 +23,6 @@ namespace engine::testing {
 class UiTest : public ::testing::Test {
  protected:
   explicit UiTest(Vec2 screen = {1080, 1920}) {
-    SetLogQuiet(true);
     e.screenSize(screen);
     canvasObject = GameObject::Create("Canvas");
     canvas = canvasObject->AddComponent<Canvas>();

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "support/world_fixture.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "framework/runner.h"
 #include "framework/world.h"
@@ -25,22 +25,15 @@
 
 namespace drelmoor::testing {
 
-class EconomyFixture : public ::testing::Test {
+class EconomyFixture : public WorldFixture {
  protected:
-  EconomyFixture() {
-    engine::SetLogQuiet(true);
-    Runner::world.reset();
-    e.store(std::make_unique<engine::Store>(""));
-    g = world.GetGlobal(0);
+  EconomyFixture() : WorldFixture(0.05f) {
+    UseStore();
     gold = g->Add<Gold>();
     level = g->Add<Level>();
     g->Add<PropCount>();
     data = g->Add<LvData>();
   }
-  ~EconomyFixture() override { Runner::world.reset(); }
-
-  engine::Store& store() { return *e.store(); }
-
   // The systems that move, scale and end entities, in the game's frame order.
   void AddMotionSystems() {
     world.AddUpdate<ScaleAnimSystem>();
@@ -51,17 +44,6 @@ class EconomyFixture : public ::testing::Test {
     world.AddUpdate<RemoveRenderdSystem>();
     world.AddUpdate<RemoveEntitySystem>();
   }
-  // `n` frames of `dt` seconds, the engine's end of frame included.
-  void Frames(int n, float dt = 0.05f) {
-    for (int i = 0; i < n; ++i) {
-      world.Update(dt);
-      e.Step(dt);
-    }
-  }
-
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Gold> gold;
   std::shared_ptr<Level> level;
   std::shared_ptr<LvData> data;

@@ -11,12 +11,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/runner.h"
 #include "framework/world.h"
-#include "services/ads/ad_services.h"
+#include "services/ads/ad_service_registry.h"
 #include "services/ads/house_ads.h"
 #include "toolkit/touch/toucher.h"
 
@@ -68,7 +67,6 @@ class AdsFixture : public ::testing::Test {
   using Mode = HouseAds::Readiness::Mode;
 
   AdsFixture() {
-    engine::SetLogQuiet(true);
     AdServices::Reset();
     Runner::world = std::make_shared<World>();
     g = Runner::world->GetGlobal(0);

@@ -22,7 +22,6 @@ namespace {
 class AdvertPanelSceneTest : public ::testing::Test {
  protected:
   AdvertPanelSceneTest() {
-    engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Reset();
     e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);

@@ -215,7 +215,6 @@ TEST_F(HouseAdsTest, AnAdvertWhosePanelWentAwayCountsAsClosedAtTheNextShow) {
 }
 
 TEST(HouseAdsConfigTest, TheSettingsSetEachValueAndBadOnesKeepTheDefault) {
-  engine::SetLogQuiet(true);
   using Mode = HouseAds::Readiness::Mode;
   const HouseAds::Config defaults;
   engine::Settings s;

@@ -8,7 +8,6 @@
 
 #include "ads_fixture.h"
 #include "engine/platform/store.h"
-#include "finish_fixture.h"
 #include "game/digsite/auto_dig_limit.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/miner/auto_dig_button.h"
@@ -23,6 +22,7 @@
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/progress/save_data.h"
 #include "services/ads/ad_adapters.h"
+#include "support/finish_fixture.h"
 
 namespace drelmoor {
 namespace {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "analytics_fixture.h"
+#include "support/analytics_fixture.h"
 
 namespace drelmoor {
 namespace {

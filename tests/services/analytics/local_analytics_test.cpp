@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "analytics_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/platform/store.h"
+#include "support/analytics_fixture.h"
 
 namespace drelmoor {
 namespace {

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 
-#include "analytics_fixture.h"
 #include "engine/core/engine.h"
 #include "engine/platform/store.h"
 #include "framework/debug_log.h"
@@ -18,6 +17,7 @@
 #include "services/analytics/analytic_adapter.h"
 #include "services/analytics/local_analytics.h"
 #include "services/analytics/um_initer.h"
+#include "support/analytics_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -179,7 +179,6 @@ Started StartWith(const std::map<std::string, std::string>& overrides) {
 }
 
 TEST(ServiceStartUpTest, TheGamesSettingsHoldTheDefaultKeysAndIds) {
-  engine::SetLogQuiet(true);
   const Started s = StartWith({});
   EXPECT_TRUE(s.attribution);
   EXPECT_EQ(s.devKey, "PmWqRtYvNkLsJdHgFcXbTa");
@@ -195,7 +194,6 @@ TEST(ServiceStartUpTest, TheGamesSettingsHoldTheDefaultKeysAndIds) {
 }
 
 TEST(ServiceStartUpTest, OverridesReplaceTheDefaultsAndBadOnesLeaveTheServiceStopped) {
-  engine::SetLogQuiet(true);
   struct Case {
     std::string key, value;
     bool attribution, second;

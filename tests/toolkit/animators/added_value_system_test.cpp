@@ -35,7 +35,7 @@ TEST_F(AddedValueSystemTest, DrainsToStartPlusPendingAndRunsOverTheFrameAfter) {
       {-5, 4, 1, 7, {2}},  // a negative amount is applied whole in one frame
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "add " << c.add << " value " << c.value);
+    SCOPED_TRACE(::testing::Message() << "add " << c.add << " value " << c.value);
     counter->add = c.add;
     counter->speed = c.speed;
     counter->dir = c.dir;

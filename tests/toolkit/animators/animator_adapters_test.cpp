@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../toolkit_fixture.h"
 #include "engine/core/game_object.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
 
-class CountShakeAdapterTest : public testing::EngineWorldFixture {};
+class CountShakeAdapterTest : public testing::WorldFixture {
+ protected:
+  // The world runs after the scene adapters' updates.
+  CountShakeAdapterTest() : WorldFixture(1.0f / 60, WorldRuns::AfterBehaviours) {}
+};
 
 TEST_F(CountShakeAdapterTest, OrgionIsTheParentRelativePositionAndTheRestIsKept) {
   engine::GameObject* parent = engine::GameObject::Create("parent");

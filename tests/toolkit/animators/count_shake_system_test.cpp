@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "framework/world.h"
 
 namespace drelmoor {
@@ -18,10 +17,7 @@ using engine::Vec3;
 
 class CountShakeSystemTest : public ::testing::Test {
  protected:
-  CountShakeSystemTest() {
-    engine::SetLogQuiet(true);
-    world.AddUpdate<CountShakeSystem>();
-  }
+  CountShakeSystemTest() { world.AddUpdate<CountShakeSystem>(); }
 
   struct Shaker {
     std::shared_ptr<CountShake> shake;

@@ -29,7 +29,7 @@ TEST_F(ScaleAnimSystemTest, PopsUpToTheAdjustedPeakThenSettlesAndRunsTheAction) 
   };
   const Case cases[] = {{0.7f, 1, 1.2f, 1.0f}, {0, 0.5f, 0.6f, 0.5f}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "start " << c.start << " adjust " << c.adjust);
+    SCOPED_TRACE(::testing::Message() << "start " << c.start << " adjust " << c.adjust);
     auto anim = entity->Add<ScaleAnim>();
     anim->startScale = Vec3::One() * c.start;
     anim->adjust = c.adjust;

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 
 namespace drelmoor::testing {
 namespace {
@@ -19,7 +18,6 @@ class GOBJPoolTest : public ::testing::Test {
       : ground("Prefabs/ground",
                [this](engine::GameObject* parent) { return Make("ground", parent); }),
         rock("Prefabs/rock", [this](engine::GameObject* parent) { return Make("rock", parent); }) {
-    engine::SetLogQuiet(true);
     GOBJPool::queue.clear();
   }
   ~GOBJPoolTest() override { GOBJPool::queue.clear(); }

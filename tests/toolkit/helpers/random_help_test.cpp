@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 
 namespace drelmoor::testing {
 namespace {
@@ -36,7 +35,6 @@ TEST(RandomHelpTest, TakeFindsTheSlotFromTheTop) {
 }
 
 TEST(RandomHelpTest, RandomTakeUsesAnEngineDrawFromZeroToHundred) {
-  engine::SetLogQuiet(true);
   engine::Engine e;
   const std::vector<float> pr = {10, 30, 60, 100};
   std::vector<int> seen(pr.size(), 0);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 
 namespace drelmoor::testing {
 namespace {
@@ -14,7 +13,6 @@ struct Marker : engine::Behaviour {};
 struct Other : engine::Behaviour {};
 
 TEST(TransformExtraTest, GetComponentAtChildFindsItOnThatChildOnly) {
-  engine::SetLogQuiet(true);
   engine::Engine e;
   engine::GameObject* point = engine::GameObject::Create("point");
   engine::GameObject* bar = engine::GameObject::Create("bar", point);

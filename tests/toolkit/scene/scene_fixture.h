@@ -10,7 +10,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
-#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -21,7 +20,6 @@ namespace drelmoor::testing {
 class SceneBehaviourFixture : public ::testing::Test {
  protected:
   SceneBehaviourFixture() {
-    engine::SetLogQuiet(true);
     canvasObject = engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
   }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "../toolkit_fixture.h"
 #include "engine/core/game_object.h"
 #include "framework/scene_entity.h"
+#include "support/world_fixture.h"
 #include "toolkit/animators/animator_adapters.h"
 #include "toolkit/animators/time_count_system.h"
 #include "toolkit/sync/count_down_remove_system.h"
@@ -45,8 +45,10 @@ class Deactivate : public CommondSystem {
   EntityPtr target;
 };
 
-class RemovalSystemTest : public testing::EngineWorldFixture {
+class RemovalSystemTest : public testing::WorldFixture {
  protected:
+  // The world runs after the scene adapters' updates.
+  RemovalSystemTest() : WorldFixture(1.0f / 60, WorldRuns::AfterBehaviours) {}
   void RegisterRemoval() {
     world.AddUpdate<RemoveRenderdSystem>();
     world.AddUpdate<RemoveEntitySystem>();

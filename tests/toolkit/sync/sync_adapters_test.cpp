@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../toolkit_fixture.h"
 #include "engine/core/game_object.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -14,9 +14,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class SyncAdaptersTest : public testing::EngineWorldFixture {
+class SyncAdaptersTest : public testing::WorldFixture {
  protected:
-  SyncAdaptersTest() {
+  // The world runs after the scene adapters' updates.
+  SyncAdaptersTest() : WorldFixture(1.0f / 60, WorldRuns::AfterBehaviours) {
     parent->position({10, 0, 0});
     parent->localScale({2, 2, 1});
     obj->localPosition({1, 2, 0});

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../toolkit_fixture.h"
 #include "engine/core/game_object.h"
+#include "support/world_fixture.h"
 #include "toolkit/sync/sync_position_system.h"
 #include "toolkit/sync/sync_scale_system.h"
 
@@ -14,9 +14,10 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class SyncSystemTest : public testing::EngineWorldFixture {
+class SyncSystemTest : public testing::WorldFixture {
  protected:
-  SyncSystemTest() {
+  // The world runs after the scene adapters' updates.
+  SyncSystemTest() : WorldFixture(1.0f / 60, WorldRuns::AfterBehaviours) {
     world.AddUpdate<SyncScaleSystem>();
     world.AddUpdate<SyncPositionSystem>();
     parent->position({10, 0, 0});

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../toolkit_fixture.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -25,9 +25,10 @@ std::ostream& operator<<(std::ostream& os, const Event& e) {
   return os << e.kind << "(" << e.pos.x << ", " << e.pos.y << ")";
 }
 
-class TouchSystemTest : public testing::EngineWorldFixture {
+class TouchSystemTest : public testing::WorldFixture {
  protected:
-  TouchSystemTest() {
+  // The world runs after the scene adapters' updates.
+  TouchSystemTest() : WorldFixture(1.0f / 60, WorldRuns::AfterBehaviours) {
     world.AddUpdate<TouchSystem>();
     toucher = world.GetGlobal(0)->Add<Toucher>();
     Record();

@@ -217,7 +217,10 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
   const float straight = 1e-5f * (f.ax.magnitude() + f.ay.magnitude());
   if (std::abs(f.ax.y) <= straight && std::abs(f.ay.x) <= straight) {
     const Vec2 bottomLeft = f.Output(ctx, {0, 0}), topRight = f.Output(ctx, {1, 1});
-    const float x0 = std::min(bottomLeft.x, topRight.x), x1 = std::max(bottomLeft.x, topRight.x);
+    // Both side edges are rounded to whole output columns, like the band edges: a tile beside
+    // another then starts on the column where that one ends, with no seam between them.
+    const float x0 = std::round(std::min(bottomLeft.x, topRight.x));
+    const float x1 = std::round(std::max(bottomLeft.x, topRight.x));
     const int flip = (f.ax.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (f.ay.y < 0 ? SDL_FLIP_VERTICAL : 0);
     const Vec2 px = s->size();
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));

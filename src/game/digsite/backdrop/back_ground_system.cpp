@@ -13,19 +13,24 @@ void BackGroundSystem::update(float /*tick*/) {
   BackGrounds& bgs = g->Need<BackGrounds>();
   engine::Camera* camera = g->Need<SceneCamera>().main.get();
   if (!camera || !camera->gameObject() || !bgs.prefab) return;
-  const engine::Vec2 at = camera->gameObject()->position().xy();
-  for (const engine::Vec2& s : bgs.simplePoints) {
-    const engine::Vec2i i = bgs.GetIdx(at + s);
-    if (bgs.Has(i.x, i.y)) continue;
-    engine::GameObject* tile = bgs.prefab->Instantiate();
-    if (!tile) return;
-    tile->position(engine::Vec3(bgs.getWpos(i.x, i.y)));
-    bgs.bgs.emplace(bgs.Key(i.x, i.y), engine::ObjectRef(tile));
-    auto* r = tile->GetComponent<engine::SpriteRenderer>();
-    if (!r || !r->material) continue;
-    r->material->SetFloat("_Max", Ground::max);
-    const engine::Sprite* sprite = r->sprite ? r->sprite.get() : r->material->mainTexture.get();
-    if (sprite) r->material->SetFloat("_HalfHight", sprite->size().y / 200);
+  const BackGrounds::Span span = bgs.TilesOver(camera->viewRect());
+  // The view is at most a few tiles across (the screen's shape is held to a portrait range);
+  // a broken view costs no more than this.
+  constexpr int kMaxSpan = 8;
+  if (span.last.x - span.first.x >= kMaxSpan || span.last.y - span.first.y >= kMaxSpan) return;
+  for (int y = span.first.y; y <= span.last.y; ++y) {
+    for (int x = span.first.x; x <= span.last.x; ++x) {
+      if (bgs.Has(x, y)) continue;
+      engine::GameObject* tile = bgs.prefab->Instantiate();
+      if (!tile) return;
+      tile->position(engine::Vec3(bgs.getWpos(x, y)));
+      bgs.bgs.emplace(bgs.Key(x, y), engine::ObjectRef(tile));
+      auto* r = tile->GetComponent<engine::SpriteRenderer>();
+      if (!r || !r->material) continue;
+      r->material->SetFloat("_Max", Ground::max);
+      const engine::Sprite* sprite = r->sprite ? r->sprite.get() : r->material->mainTexture.get();
+      if (sprite) r->material->SetFloat("_HalfHight", sprite->size().y / 200);
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Per frame: makes the backdrop tiles under five sample points around the camera that do not
-// exist yet. Tiles are never moved, changed or removed; each keeps the depth scale of the map
+// Per frame: makes every backdrop tile that the camera's view reaches into and that does not
+// exist yet, whatever the camera's place and the screen's shape. Tiles are never moved, changed or removed; each keeps the depth scale of the map
 // that was current when it was made.
 
 #include "framework/filter.h"

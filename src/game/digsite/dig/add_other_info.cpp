@@ -1,4 +1,4 @@
-#include "game/digsite/add_other_info.h"
+#include "game/digsite/dig/add_other_info.h"
 
 #include <exception>
 #include <stdexcept>
@@ -60,6 +60,63 @@ void LogBadIndex(const char* what, int index, int x, int y) {
               std::to_string(x) + ", " + std::to_string(y) + ") is past its table; nothing placed");
 }
 
+// The bottom of the map: the last band's last row is dug out, the next two rows are floors and
+// everything deeper is solid (the floors' shapes follow BtmDepth every frame). `v` is the rows
+// left to the map's bottom.
+void MakeBottom(const Entity& g, const EntityPtr& cell, int v) {
+  Mark<Digged>(cell);
+  if (!cell->Has<BtmDepth>()) cell->Add<BtmDepth>()->value = v;
+  auto grounds = g.Get<Grounds>();
+  if (v <= 1 && grounds && grounds->bottomUI)
+    if (engine::GameObject* obj = CellClean::ObjectOf(cell))
+      if (auto* r = obj->GetComponent<engine::SpriteRenderer>()) r->sprite = grounds->bottomUI;
+}
+
+// A find of the band, or on an odd row left to the bottom an explosive when `explosive`. The
+// band's first kind only fills the bounds: a draw that lands there places nothing.
+void PlaceFind(const EntityPtr& g, const EntityPtr& cell, const SubMapData& band, int v,
+               bool explosive, int x, int y) {
+  if (v % 2 != 0 && explosive) {
+    ItemHelper::AddItem(g, cell, ItemType::Tnt, 0);
+    return;
+  }
+  const int k = RandomHelp::RandomTake(band.rates);
+  if (k <= 0) return;
+  if (k >= static_cast<int>(band.types.size())) {
+    LogBadIndex("kind", k, x, y);
+    return;
+  }
+  ItemHelper::AddItem(g, cell, band.types[k], 0);
+}
+
+// A cavity of a random basic shape, unless the cell has one; the hole table keeps its cells.
+void PlaceCavity(const Entity& g, const EntityPtr& cell) {
+  auto holes = g.Get<HoleConfig>();
+  if (!holes || holes->basicTypes.empty()) return;
+  if (cell->Has<HoleType>()) return;
+  cell->Add<HoleType>()->type = RandomInt(0, static_cast<int>(holes->basicTypes.size()));
+  holes->entities.push_back(cell);
+}
+
+// Next to an explosive there may be one more find; the walk ends at the first neighbour that is
+// missing or empty.
+void MaybePlaceBesideExplosive(const EntityPtr& g, const EntityPtr& cell, const SubMapData& band,
+                               int x, int y) {
+  auto grounds = g->Get<Grounds>();
+  if (!grounds) return;
+  for (const engine::Vec2i& side : AddNormal::sides) {
+    EntityPtr other = grounds->Get(x + side.x, y + side.y);
+    auto item = other ? other->Get<Item>() : nullptr;
+    if (!item) return;
+    if (item->itemType != ItemType::Tnt) continue;
+    if (RandomInt(0, 100) <= kBesideTntChance) {
+      const int j = RandomInt(0, static_cast<int>(band.types.size()));
+      ItemHelper::AddItem(g, cell, band.types[j], kBesideTntFlashRate);
+    }
+    return;
+  }
+}
+
 }  // namespace
 
 void NullAddInfo::Add(World&, const EntityPtr&, int, int) {}
@@ -74,21 +131,12 @@ void AddNormal::Add(World& world, const EntityPtr& cell, int x, int y) {
   const MapData* map = CurrentMap(*maps, *g, &lv);
   if (!map) return;
 
-  const SubMapData* below = map->GetSub(d + 1);
   // Rows left to the map's bottom.
   const int v = map->max() - d - 1;
-  if (!below) {
-    // The bottom: the last band's last row is dug out, the next two rows are floors and
-    // everything deeper is solid (the floors' shapes follow BtmDepth every frame).
-    Mark<Digged>(cell);
-    if (!cell->Has<BtmDepth>()) cell->Add<BtmDepth>()->value = v;
-    auto grounds = g->Get<Grounds>();
-    if (v <= 1 && grounds && grounds->bottomUI)
-      if (engine::GameObject* obj = CellClean::ObjectOf(cell))
-        if (auto* r = obj->GetComponent<engine::SpriteRenderer>()) r->sprite = grounds->bottomUI;
+  if (!map->GetSub(d + 1)) {
+    MakeBottom(*g, cell, v);
     return;
   }
-
   const SubMapData* band = map->GetSub(d);
   if (!band) return;
   if (band->types.empty()) {
@@ -96,51 +144,21 @@ void AddNormal::Add(World& world, const EntityPtr& cell, int x, int y) {
     Mark<Digged>(cell);
     return;
   }
-
   if (lv >= static_cast<int>(maps->mineralProbability.size())) {
     LogBadIndex("map", lv, x, y);
     return;
   }
+
   const float p = maps->mineralProbability[lv] * 100;
   // 0: a find of the band, 1: an explosive, 2: a cavity, 3 (or none): maybe a find beside an
   // explosive.
   const int r = RandomHelp::RandomTake({p, p + 3, p + 3.5f, 100});
-  if (r <= 1) {
-    if (v % 2 != 0 && r == 1) {
-      ItemHelper::AddItem(g, cell, ItemType::Tnt, 0);
-      return;
-    }
-    // The band's first kind only fills the bounds: a draw that lands there places nothing.
-    const int k = RandomHelp::RandomTake(band->rates);
-    if (k <= 0) return;
-    if (k >= static_cast<int>(band->types.size())) {
-      LogBadIndex("kind", k, x, y);
-      return;
-    }
-    ItemHelper::AddItem(g, cell, band->types[k], 0);
-  } else if (r == 2 && v < kCavityRows) {
-    auto holes = g->Get<HoleConfig>();
-    if (!holes || holes->basicTypes.empty()) return;
-    if (cell->Has<HoleType>()) return;
-    cell->Add<HoleType>()->type = RandomInt(0, static_cast<int>(holes->basicTypes.size()));
-    holes->entities.push_back(cell);
-  } else {
-    // Next to an explosive there may be one more find; the walk ends at the first neighbour
-    // that is missing or empty.
-    auto grounds = g->Get<Grounds>();
-    if (!grounds) return;
-    for (const engine::Vec2i& side : sides) {
-      EntityPtr other = grounds->Get(x + side.x, y + side.y);
-      auto item = other ? other->Get<Item>() : nullptr;
-      if (!item) return;
-      if (item->itemType != ItemType::Tnt) continue;
-      if (RandomInt(0, 100) <= kBesideTntChance) {
-        const int j = RandomInt(0, static_cast<int>(band->types.size()));
-        ItemHelper::AddItem(g, cell, band->types[j], kBesideTntFlashRate);
-      }
-      return;
-    }
-  }
+  if (r <= 1)
+    PlaceFind(g, cell, *band, v, r == 1, x, y);
+  else if (r == 2 && v < kCavityRows)
+    PlaceCavity(*g, cell);
+  else
+    MaybePlaceBesideExplosive(g, cell, *band, x, y);
 }
 
 void AddDoubleEarning::Add(World& world, const EntityPtr& cell, int x, int y) {

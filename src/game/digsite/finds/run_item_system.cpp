@@ -85,9 +85,8 @@ void RunItemSystem::Fly(const EntityPtr& label) {
     if (!self) return;
     auto found = self->Get<Item>();
     if (gold && found) {
-      const float value = income ? income->value : 0;
-      const int mutl = income ? income->Mutl : 1;
-      gold->add = engine::SaturatingAdd(gold->add, found->gold * static_cast<int>((value + 1) * mutl));
+      gold->add = engine::SaturatingAdd(gold->add,
+                                        income ? income->Earnings(found->gold) : found->gold);
     }
     GetOrAdd<Active>(self)->value = false;
   });

@@ -1,4 +1,4 @@
-#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 
 #include <memory>
 #include <string>

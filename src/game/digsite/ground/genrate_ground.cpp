@@ -1,6 +1,6 @@
 #include "game/digsite/ground/genrate_ground.h"
 
-#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 
 namespace drelmoor {
 

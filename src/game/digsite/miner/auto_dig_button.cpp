@@ -8,6 +8,7 @@
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/ports/ad_components.h"
+#include "game/run/start/grade_ui.h"
 #include "game/setup/progress/save_data.h"
 #include "toolkit/touch/toucher.h"
 
@@ -43,6 +44,9 @@ void AutoDigButton::OnPress(World& world) {
     if (engine::GameObject* button = refs->Get("autoDig")) button->SetActive(false);
   g->Add<AutoDig>();
   if (const auto toucher = g->Get<Toucher>()) toucher->Enable = false;
+  // Taps are off while it runs: the tap hint goes (it would cover the uses counter).
+  if (const auto hint = g->Get<GradeUI>())
+    if (engine::GameObject* shown = hint->grade.get()) shown->SetActive(false);
   limit->cur -= 1;
   // The use is gone for good, also if the game is killed before the run's gold is booked.
   world.AddCommand<SaveData>();

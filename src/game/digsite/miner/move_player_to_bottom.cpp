@@ -6,6 +6,7 @@
 #include "framework/scene_camera.h"
 #include "framework/world.h"
 #include "game/digsite/dig/genrate_effect.h"
+#include "game/digsite/energy.h"
 #include "game/digsite/miner/touch_to_move.h"
 #include "game/run/finish/show_best.h"
 #include "game/run/start/grade_ui.h"
@@ -88,7 +89,9 @@ void MovePlayerToBottom::Execute() {
       move->To(
           t, kDropTime,
           [wp, miner] {
-            if (auto hint = miner->Get<GradeUI>()) hint->ShowHint();
+            // Auto-dig started during the drop takes no taps: no tap hint over it.
+            if (auto hint = miner->Get<GradeUI>(); hint && !miner->Has<AutoDig>())
+              hint->ShowHint();
             wp->AddCommand<TouchToMove>();
           },
           Ease::Square);

@@ -1,29 +1,27 @@
 #include "game/digsite/miner/touch_to_move.h"
 
-#include "game/run/start/grade_ui.h"
-
-#include <cmath>
 #include <memory>
 
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/world.h"
 #include "game/digsite/dig/dig_ground.h"
+#include "game/run/start/grade_ui.h"
 
 namespace drelmoor {
 namespace {
 
-// Whether the logical screen point `p` lies on the auto-dig button. The button's rectangle is
-// taken at its unscaled size around its pivot, bounds included, so its pulse does not move the
-// edge of the area that swallows taps. Interface units are logical pixels, like `p`.
+// Whether the logical screen point `p` lies on what shows of the auto-dig button: its own
+// rectangle or that of any part of it that shows (the uses counter sticks out above it), as
+// they stand on the screen now, pulse included, edges included. A hidden button covers nothing.
 bool OnAutoDigButton(const GObjectRef& refs, engine::Vec2 p) {
   engine::GameObject* button = refs.Get("autoDig");
   if (!button) return false;
-  const engine::RectTransform* rt = button->GetComponent<engine::RectTransform>();
-  if (!rt) return false;
-  const engine::Vec2 b = button->position().xy();
-  const engine::Vec2 size = rt->size();
-  return std::abs(p.x - b.x) <= size.x * 0.5f && std::abs(p.y - b.y) <= size.y * 0.5f;
+  for (const engine::RectTransform* part : button->GetComponentsInChildren<engine::RectTransform>()) {
+    engine::Rect shown;
+    if (part->ScreenRect(shown) && shown.Contains(p)) return true;
+  }
+  return false;
 }
 
 void OnTap(World& world, const EntityPtr& global, engine::Vec2 p) {

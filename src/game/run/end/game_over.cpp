@@ -9,9 +9,10 @@
 #include "game/digsite/dig/dig_the_hole.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
-#include "game/digsite/genrate_a_ground.h"
 #include "game/digsite/ground/adjust_ground_depth.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
+#include "game/progression/run_earnings.h"
 #include "game/run/end/post_infos.h"
 #include "game/run/end/run_over_animate.h"
 #include "game/run/fade_ui.h"
@@ -125,6 +126,8 @@ void GameOver::Execute() {
   // The boss level's count of runs (BossGrounds.noCount, saved at once) grows here once the boss
   // level exists.
   world()->AddCommand<PostInfos>();
+  // From here the run's earnings survive a close or a kill, until the finish screen books them.
+  RunEarnings::Keep(*g);
   toucher.onStart = nullptr;
   g->Need<OverLineUI>().Hide();
 

@@ -11,6 +11,7 @@
 #include "game/progression/add_gold.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
+#include "game/progression/run_earnings.h"
 #include "game/progression/show_lv_up_ui.h"
 #include "game/progression/upgrades/check_propbouns_ad.h"
 #include "game/run/restart/re_start_game.h"
@@ -21,13 +22,17 @@ namespace drelmoor {
 void OverButtons::Continue(World& world) {
   EntityPtr g = world.GetGlobal(0);
   if (auto gold = g ? g->Get<Gold>() : nullptr) lastGold = gold->add;
+  // Booked in this frame's command drain, and saved with it at the frame's end.
   world.AddCommand<AddGold>();
-  world.AddCommand<CheckPropbounsAd>();
+  RunEarnings::Forget();
   auto level = g ? g->Get<Level>() : nullptr;
   if (level && level->isUp) {
+    // No free-upgrade offer on the continue that opens a map: the upgrade rows and prices are
+    // still those of the map just left, and the offer would land on its emptied row.
     world.AddCommand<ShowLvUpUI>();
     level->isUp = false;
   } else {
+    world.AddCommand<CheckPropbounsAd>();
     world.AddCommand<ReStartGame>();
   }
 }

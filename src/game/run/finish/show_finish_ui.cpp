@@ -37,6 +37,83 @@ void SetActive(const engine::ObjectRef& o, bool active) {
   if (engine::GameObject* obj = o.get()) obj->SetActive(active);
 }
 
+// How far down the map the run got: the map's bottom in metres and the run's depth as a share
+// of it (1 or more at the bottom).
+struct Reach {
+  int bottom = 0;
+  float progress = 1;
+};
+
+Reach MeasureReach(const Player& player, const Level& level, const MapConfig& maps) {
+  Reach reach;
+  reach.bottom = maps.GetMap(level.value).max() - 1;
+  engine::Log("ShowFinishUI::" + std::to_string(player.depth));
+  if (reach.bottom > 0)
+    reach.progress = static_cast<float>(player.depth) / static_cast<float>(reach.bottom);
+  return reach;
+}
+
+// Draws this panel's multiply rate and shows it.
+void DrawRate(OverConfig& offer, const OverUI& over) {
+  const int draw = engine::Engine::Get().random().Range(0, 100);
+  offer.rate =
+      draw < ShowFinishUI::kHighRateChance ? ShowFinishUI::kHighRate : ShowFinishUI::kLowRate;
+  if (engine::Text* rate = over.rateTxt.get()) rate->text = "X" + std::to_string(offer.rate);
+}
+
+// The gold earned, the multiplied gold on the offer (shown only while a rewarded advert is
+// ready) and the map's depth.
+void WriteTexts(const EntityPtr& g, const Gold& gold, const OverConfig& offer, int bottom) {
+  auto refs = g->Get<GObjectRef>();
+  auto find = [&refs](const char* name) { return refs ? refs->Get(name) : nullptr; };
+  SetText(find("OverText"), "<b>" + WorldEx::ToGoldStr(gold.add) + "</b>");
+  if (engine::GameObject* twice = find("overDouble")) {
+    SetText(twice->GetChild(1), WorldEx::ToGoldStr(OverButtons::Multiplied(gold.add, offer.rate)));
+    const auto ad = g->Get<RewardAd>();
+    twice->SetActive(ad && ad->isReady());
+  }
+  SetText(find("DistanceMaxTxt"), "<b>" + std::to_string(bottom) + "m</b>");
+}
+
+void OpenPanel(const OverUI& over) {
+  SetActive(over.FadeUI, true);
+  SetActive(over.interalOverUI, true);
+  SetActive(over.collectTxt, false);
+}
+
+// The depth bar fills to `progress` from 0 once the panel has landed, in one second whatever
+// share it fills; it stays empty meanwhile.
+void FillBarOnLanding(World& w, const EntityPtr& runner, const OverUI& over, float progress) {
+  std::shared_ptr<Energy> fill;
+  if (runner) {
+    runner->Remove<Energy>();
+    fill = runner->Add<Energy>();
+  }
+  std::weak_ptr<Entity> weakRunner = runner;
+  std::weak_ptr<Energy> weakFill = fill;
+  AnimateUI::Animate(w, over.interalOverUI.get(), [progress, weakRunner, weakFill] {
+    std::shared_ptr<Energy> energy = weakFill.lock();
+    if (!energy) return;
+    energy->adding = progress;
+    energy->speed = progress;
+    energy->over = [weakRunner, weakFill] {
+      EntityPtr e = weakRunner.lock();
+      if (e && e->Get<Energy>() == weakFill.lock()) e->Remove<Energy>();
+    };
+  });
+}
+
+// Counts this finish screen for the map; every sixth one shows an interstitial (true).
+bool ShowInterstitialIfDue(const EntityPtr& g) {
+  auto limit = g->Get<InterstitialLimit>();
+  if (!limit) return false;
+  limit->overCount(engine::SaturatingAdd(limit->overCount(), 1));
+  if (limit->overCount() < InterstitialLimit::kFinishesPerInterstitial) return false;
+  limit->overCount(0);
+  if (auto interstitial = g->Get<InterstitialAd>()) interstitial->Show();
+  return true;
+}
+
 }  // namespace
 
 void ShowFinishUI::Execute() {
@@ -56,67 +133,19 @@ void ShowFinishUI::Execute() {
   SoundUtility::Play(SoundId::showfinish, false, 1);
   if (auto analytic = g->Get<Analytic>()) analytic->LogEvent("ShowFinish");
 
-  // The map's bottom in metres.
-  const int bottom = maps->GetMap(level->value).max() - 1;
-  engine::Log("ShowFinishUI::" + std::to_string(player->depth));
-  const float progress =
-      bottom > 0 ? static_cast<float>(player->depth) / static_cast<float>(bottom) : 1.0f;
-  // The run reached the map's bottom.
-  if (progress >= 1) w.AddCommand<LvUp>();
-
-  const int draw = engine::Engine::Get().random().Range(0, 100);
-  offer->rate = draw < kHighRateChance ? kHighRate : kLowRate;
-  if (engine::Text* rate = over.rateTxt.get()) rate->text = "X" + std::to_string(offer->rate);
-
-  auto refs = g->Get<GObjectRef>();
-  auto find = [&refs](const char* name) { return refs ? refs->Get(name) : nullptr; };
-  SetText(find("OverText"), "<b>" + WorldEx::ToGoldStr(gold->add) + "</b>");
-  if (engine::GameObject* twice = find("overDouble")) {
-    SetText(twice->GetChild(1),
-            WorldEx::ToGoldStr(OverButtons::Multiplied(gold->add, offer->rate)));
-    // The offer shows only while a rewarded advert is ready.
-    const auto ad = g->Get<RewardAd>();
-    twice->SetActive(ad && ad->isReady());
-  }
-  SetText(find("DistanceMaxTxt"), "<b>" + std::to_string(bottom) + "m</b>");
+  const Reach reach = MeasureReach(*player, *level, *maps);
+  if (reach.progress >= 1) w.AddCommand<LvUp>();
+  DrawRate(*offer, over);
+  WriteTexts(g, *gold, *offer, reach.bottom);
 
   EntityPtr runner = WorldEx::GetGlobal(w, GlobalName::OverDistanceRunner);
   if (runner)
-    if (auto bar = runner->Get<OverDistanceUI>()) bar->max = bottom;
-
-  SetActive(over.FadeUI, true);
-  SetActive(over.interalOverUI, true);
-  SetActive(over.collectTxt, false);
-
-  // The bar fills from 0 once the panel has landed; it starts empty meanwhile.
-  std::shared_ptr<Energy> fill;
-  if (runner) {
-    runner->Remove<Energy>();
-    fill = runner->Add<Energy>();
-  }
-  std::weak_ptr<Entity> weakRunner = runner;
-  std::weak_ptr<Energy> weakFill = fill;
-  AnimateUI::Animate(w, over.interalOverUI.get(), [progress, weakRunner, weakFill] {
-    std::shared_ptr<Energy> energy = weakFill.lock();
-    if (!energy) return;
-    // The bar takes one second whatever share it fills.
-    energy->adding = progress;
-    energy->speed = progress;
-    energy->over = [weakRunner, weakFill] {
-      EntityPtr e = weakRunner.lock();
-      if (e && e->Get<Energy>() == weakFill.lock()) e->Remove<Energy>();
-    };
-  });
+    if (auto bar = runner->Get<OverDistanceUI>()) bar->max = reach.bottom;
+  OpenPanel(over);
+  FillBarOnLanding(w, runner, over, reach.progress);
 
   // Every sixth finish screen of a map asks for an interstitial instead of the card offer.
-  if (auto limit = g->Get<InterstitialLimit>()) {
-    limit->overCount(engine::SaturatingAdd(limit->overCount(), 1));
-    if (limit->overCount() >= InterstitialLimit::kFinishesPerInterstitial) {
-      limit->overCount(0);
-      if (auto interstitial = g->Get<InterstitialAd>()) interstitial->Show();
-      return;
-    }
-  }
+  if (ShowInterstitialIfDue(g)) return;
   // The card reward joins here: invoke RewardCard.action when it is set.
 }
 

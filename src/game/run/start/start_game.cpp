@@ -9,7 +9,7 @@
 #include "engine/ui/rich_text.h"
 #include "framework/world.h"
 #include "game/digsite/backdrop/genrate_bg.h"
-#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
 #include "game/progression/init_prop_values.h"
 #include "game/run/start/bg_effect.h"

@@ -34,14 +34,15 @@ void MapAwake::Execute() {
       w->AddCommand<ShowMap>();
     });
   }
-  if (engine::Button* go = ui->go.get()) {
-    go->onClick.AddListener([w, ui] {
-      if (EntityPtr g = w->GetGlobal(0))
-        if (auto toucher = g->Get<Toucher>()) toucher->Enable = true;
-      ui->active(false);
-      w->AddCommand<ReStartGame>();
-    });
-  }
+  // Playing and closing both leave for the start screen of the current map.
+  auto leave = [w, ui] {
+    if (EntityPtr g = w->GetGlobal(0))
+      if (auto toucher = g->Get<Toucher>()) toucher->Enable = true;
+    ui->active(false);
+    w->AddCommand<ReStartGame>();
+  };
+  if (engine::Button* go = ui->go.get()) go->onClick.AddListener(leave);
+  if (engine::Button* close = ui->close.get()) close->onClick.AddListener(leave);
   if (engine::Button* open = ui->open.get()) {
     open->onClick.AddListener([w, ui, n] {
       EntityPtr g = w->GetGlobal(0);

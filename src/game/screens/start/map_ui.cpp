@@ -31,6 +31,7 @@ void MapUIAdapter::Add(const EntityPtr& entity) {
   if (go) ui.go = BehaviourOn<engine::Button>(go);
   if (tipHead) ui.tipHead = tipHead;
   if (open) ui.open = BehaviourOn<engine::Button>(open);
+  if (close) ui.close = BehaviourOn<engine::Button>(close);
   CopyIfSet(ui.models, models);
   CopyIfSet(ui.btnSps, btnSps);
   CopyIfSet(ui.lockedSps, lockedSps);

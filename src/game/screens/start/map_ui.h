@@ -32,6 +32,8 @@ struct MapUI : IComponent {
   // Its object carries an animator with the bool parameter "isShow".
   engine::ObjectRef tipHead;
   engine::Ref<engine::Button> open;
+  // Closes the screen like `go`, on the map chosen (Escape presses it too).
+  engine::Ref<engine::Button> close;
 
   // Pictures, by resource path (read when the screen first shows them):
   // the islands of unlocked maps, by map index;
@@ -56,7 +58,7 @@ struct MapUI : IComponent {
 };
 
 // Fills MapUI from the scene objects set on it: the scroll view on `scroll`, the image on each
-// of `roads` and `ilends`, the button on each of `btns`, `go` and `open`, `parent` and `tipHead`
+// of `roads` and `ilends`, the button on each of `btns`, `go`, `open` and `close`, `parent` and `tipHead`
 // themselves; the picture paths are copied. A field left unset (an empty list) leaves it as
 // `value` has it (a new MapUI when `value` is unset).
 class MapUIAdapter : public CmpAdapter<MapUI> {
@@ -70,6 +72,7 @@ class MapUIAdapter : public CmpAdapter<MapUI> {
   engine::ObjectRef go;
   engine::ObjectRef tipHead;
   engine::ObjectRef open;
+  engine::ObjectRef close;
   std::vector<std::string> models;
   std::vector<std::string> btnSps;
   std::vector<std::string> lockedSps;

@@ -81,6 +81,9 @@ std::string Disover(ItemType find) {
 std::string UnlockedItem(int page) {
   return Stem("dr_unlocked_item", page);
 }
+std::string RunGold() {
+  return "dr_runGold";
+}
 std::string RateusSuccess() {
   return "dr_rateus_success";
 }

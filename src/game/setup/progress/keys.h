@@ -68,6 +68,10 @@ std::string VibTL();
 std::string MusicTL();
 inline constexpr int kToggleDefault = 1;
 
+// int, absent between runs: the earnings of a run that has ended and not been booked yet (the
+// result and finish screens); a start that finds it books it.
+std::string RunGold();
+
 // --- markers: only their existence counts ---
 
 inline constexpr int kMarkerValue = 0;

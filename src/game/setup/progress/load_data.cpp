@@ -1,13 +1,16 @@
 #include "game/setup/progress/load_data.h"
 
 #include "engine/platform/store.h"
+#include "framework/world.h"
 #include "game/digsite/auto_dig_limit.h"
+#include "game/progression/run_earnings.h"
 #include "game/setup/offline/offline.h"
 #include "game/setup/progress/keys.h"
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/progress/progress_limits.h"
 #include "game/setup/progress/saved_ints.h"
 #include "game/setup/progress/saved_store.h"
+#include "game/setup/progress/save_data.h"
 
 namespace drelmoor {
 
@@ -65,6 +68,7 @@ void LoadData::Execute() {
     count.useCount = data->used[level.safeLv()];
   }
   in.Report();
+  if (RunEarnings::BookKept(gold)) world()->AddCommand<SaveData>();
 }
 
 }  // namespace drelmoor

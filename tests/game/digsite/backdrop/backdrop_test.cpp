@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -28,7 +28,6 @@ namespace {
 class BackdropFixture : public ::testing::Test {
  protected:
   BackdropFixture() {
-    engine::SetLogQuiet(true);
     g = world.GetGlobal(0);
     auto& res = e.resources();
     // A tile: a sprite renderer 1080x400 pixels with a material of its own.
@@ -90,16 +89,55 @@ TEST_F(BackGroundSystemTest, TheTilesUnderTheCamerasSamplesAreMadeOnce) {
   EXPECT_EQ(tilesMade, 2);
   EXPECT_FLOAT_EQ(r->material->GetFloat("_Max"), 43.5f);
 
-  // Further right, column 1 comes in.
+  // Further right, columns 1 and 2 come in (the view reaches 0.2 into column 2).
   camera->gameObject()->localPosition({11, 3, -10});
   world.Update(0.1f);
-  EXPECT_EQ(tilesMade, 4);
+  EXPECT_EQ(tilesMade, 6);
   EXPECT_TRUE(tiles->Has(1, 0));
   EXPECT_TRUE(tiles->Has(1, -1));
+  EXPECT_TRUE(tiles->Has(2, 0));
   EXPECT_FLOAT_EQ(tiles->bgs.at(tiles->Key(1, 0))
                       ->GetComponent<engine::SpriteRenderer>()
                       ->material->GetFloat("_Max"),
                   10);
+}
+
+// Hollow cells show the backdrop: wherever the camera is and whatever the screen's shape, every
+// point of its view lies on a tile.
+TEST_F(BackGroundSystemTest, TheTilesCoverTheWholeViewAnywhereOnAnyScreen) {
+  auto tiles = g->Add<BackGrounds>();
+  tiles->prefab = e.resources().LoadTemplate("Prefabs/bg");
+  world.AddUpdate<BackGroundSystem>();
+  // Half a tile, and a tenth of a pixel for rounding.
+  const engine::Vec2 half = tiles->size * 0.5f + engine::Vec2{0.001f, 0.001f};
+  auto covered = [&](engine::Vec2 p) {
+    for (const auto& [key, tile] : tiles->bgs) {
+      const engine::Vec2 c = tile->position().xy();
+      if (std::abs(p.x - c.x) <= half.x && std::abs(p.y - c.y) <= half.y) return true;
+    }
+    return false;
+  };
+  // Portrait phones from 9:16 to 9:21; cameras left of the shaft (column -1 between -1 and
+  // -0.5 tiles), right of it, on tile edges and deep down.
+  for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, engine::Vec2{1080, 2340},
+                              engine::Vec2{1080, 2520}}) {
+    e.screenSize(screen);
+    camera->orthographicSize = screen.y / 200;
+    for (engine::Vec2 at : {engine::Vec2{0, 3}, engine::Vec2{-7.5f, -30}, engine::Vec2{-2, -9.6f},
+                            engine::Vec2{5.3f, -100.1f}, engine::Vec2{-5.4f, 0},
+                            engine::Vec2{12.3f, -250.7f}, engine::Vec2{1.5f, -19.2f}}) {
+      camera->gameObject()->localPosition({at.x, at.y, -10});
+      world.Update(0.1f);
+      const engine::Rect view = camera->viewRect();
+      constexpr int kSteps = 24;
+      for (int i = 0; i <= kSteps; ++i)
+        for (int j = 0; j <= kSteps; ++j) {
+          const engine::Vec2 p{view.x + view.w * i / kSteps, view.y + view.h * j / kSteps};
+          EXPECT_TRUE(covered(p)) << "screen " << screen.y << ", camera " << at.x << "," << at.y
+                                  << ": bare at " << p.x << "," << p.y;
+        }
+    }
+  }
 }
 
 TEST_F(GenrateMetersTest, DepthMarksStandEveryTwoMetresUpFromTheShaftsBottom) {

@@ -1,7 +1,7 @@
 // The placement of finds in new cells: the map's layout by depth band (plain top rows, pre-dug
 // passages, the bottom, explosives, cavities, finds beside explosives) and the bonus layout.
 
-#include "game/digsite/add_other_info.h"
+#include "game/digsite/dig/add_other_info.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "../../world_test_support.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/particle_system.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
@@ -31,18 +29,18 @@
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "support/world_fixture.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/sync/sync_adapters.h"
 
 namespace drelmoor::testing {
 
-class DigFixture : public ::testing::Test {
+class DigFixture : public WorldFixture {
  protected:
   static constexpr const char* kItemTemplate = "Prefabs/item";
   static constexpr const char* kConnerTemplate = "Prefabs/conner";
 
   DigFixture() {
-    engine::SetLogQuiet(true);
     e.random().InitState(20240611);
     auto& res = e.resources();
     res.RegisterTemplate(kItemTemplate, [](engine::GameObject* parent) {
@@ -61,7 +59,6 @@ class DigFixture : public ::testing::Test {
       res.AddSprite("Texture/Bgs/fillet" + std::to_string(k),
                     engine::Sprite::Solid("fillet" + std::to_string(k), 60, 40, {}));
 
-    g = world.GetGlobal(0);
     grounds = g->Add<Grounds>();
     grounds->itemPrefab = res.LoadTemplate(kItemTemplate);
     grounds->connerPrefab = res.LoadTemplate(kConnerTemplate);
@@ -147,23 +144,6 @@ class DigFixture : public ::testing::Test {
     });
   }
 
-  // Runs a command now, outside the queue; fails the test when its filters do not hold.
-  template <class T>
-  std::shared_ptr<T> Run() {
-    auto system = std::make_shared<T>();
-    system->world(&world);
-    EXPECT_TRUE(world.SetSystemEntities(*system)) << "filters of the command do not hold";
-    system->Execute();
-    return system;
-  }
-
-  // One engine frame in which the world updates, so destruction requested during the update is
-  // carried out at its end.
-  void Frame(float dt = 1.0f / 60) { testing::FrameWithWorld(e, world, dt); }
-
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Grounds> grounds;
   std::shared_ptr<FirstDigging> digging;
   std::shared_ptr<Player> player;

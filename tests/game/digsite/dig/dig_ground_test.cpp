@@ -27,7 +27,7 @@ class DigGroundTest : public DigFixture {
   void ReadyAtTheBottom(int depth) {
     MakeSquare(-4, -4, 9, 9);
     digging->depth = depth;
-    Run<DigTheHole>();
+    RunNow<DigTheHole>();
     player->curPos = {depth / 2, depth / 2};
   }
   bool FilletShown(int k) const { return grounds->conners[k]->activeSelf(); }
@@ -56,21 +56,21 @@ class DigGroundTest : public DigFixture {
 TEST_F(DigGroundTest, FirstDigOfAnEvenShaftGoesStraightDown) {
   ReadyAtTheBottom(4);
   player->sign = 1;
-  Run<DigGround>();
+  RunNow<DigGround>();
   EXPECT_EQ(player->curPos, (engine::Vec2i{2, 2}));
   EXPECT_EQ(player->offset, 1);
   EXPECT_EQ(count->cur, 1);
   EXPECT_TRUE(FilletShown(0));
   EXPECT_TRUE(FilletShown(1));
-  Run<DigNextGround>();
+  RunNow<DigNextGround>();
   EXPECT_TRUE(At(2, 2)->Has<Digged>());
 
   // From the centre floor cell the next digs go sideways and leave the fillets alone.
   player->sign = -1;
-  Run<DigGround>();
+  RunNow<DigGround>();
   EXPECT_EQ(player->curPos, (engine::Vec2i{3, 2}));
   player->sign = 1;
-  Run<DigGround>();
+  RunNow<DigGround>();
   EXPECT_EQ(player->curPos, (engine::Vec2i{3, 3}));
   EXPECT_TRUE(FilletShown(0));
   EXPECT_TRUE(FilletShown(1));
@@ -90,7 +90,7 @@ TEST_F(DigGroundTest, FirstDigOfAnOddShaftGoesToTheChosenSideAndHidesItsFillet) 
     player->offset = 0;
     ReadyAtTheBottom(3);
     player->sign = c.sign;
-    Run<DigGround>();
+    RunNow<DigGround>();
     EXPECT_EQ(player->curPos, c.cell);
     EXPECT_EQ(player->offset, 0);
     EXPECT_EQ(count->cur, 1);
@@ -104,7 +104,7 @@ TEST_F(DigGroundTest, ADigQueuesItsStepsInOrderAndTheLastAllowedDigStillDigs) {
   count->max = 15;
   count->cur = 14;
   player->sign = 1;
-  Run<DigGround>();
+  RunNow<DigGround>();
   EXPECT_EQ(count->cur, 15);
   EXPECT_EQ(Queued(), (std::vector<std::string>{"DigNextGround", "EatItem", "FindWay1",
                                                 "MovePlayer", "GameOver"}));
@@ -118,7 +118,7 @@ TEST_F(DigGroundTest, ADigBeforeTheLastLeavesTheRunGoing) {
   count->max = 15;
   count->cur = 13;
   player->sign = -1;
-  Run<DigGround>();
+  RunNow<DigGround>();
   EXPECT_EQ(Queued(),
             (std::vector<std::string>{"DigNextGround", "EatItem", "FindWay1", "MovePlayer"}));
 }
@@ -154,7 +154,7 @@ TEST_F(DigGroundTest, EveryTapDigsOneCellWhateverTheCountPerTapSays) {
     perTap->digPreGround = c.digPreGround;
     perTap->lastTime = c.lastTime;
     player->sign = -1;
-    Run<DigGround>();
+    RunNow<DigGround>();
     EXPECT_EQ(perTap->digPreGround, c.wantPreGround);
     EXPECT_EQ(perTap->lastTime, c.wantLastTime);
     EXPECT_EQ(player->curPos, (engine::Vec2i{2, 1}));

@@ -24,28 +24,28 @@ class DigNextGroundTest : public DigFixture {
 };
 
 TEST_F(DigNextGroundTest, DigsTheMinersCellOnceWithItsDust) {
-  Run<DigNextGround>();
+  RunNow<DigNextGround>();
   EXPECT_TRUE(At(2, 3)->Has<Digged>());
   EXPECT_FALSE(At(3, 2)->Has<Digged>());
   EXPECT_EQ(effectsMade, 1);
   // A cell that is dug already (a passage, a cavity) throws no dust.
-  Run<DigNextGround>();
+  RunNow<DigNextGround>();
   player->curPos = {1, 1};
   At(1, 1)->Add<Digged>();
-  Run<DigNextGround>();
+  RunNow<DigNextGround>();
   EXPECT_EQ(effectsMade, 1);
   // Outside the generated ground nothing is dug and nothing fails.
   player->curPos = {20, 20};
-  EXPECT_NO_THROW(Run<DigNextGround>());
+  EXPECT_NO_THROW(RunNow<DigNextGround>());
   EXPECT_EQ(effectsMade, 1);
 }
 
 TEST_F(DigNextGroundTest, PulsesTheDigInfoDisplayWhenItExists) {
-  Run<DigNextGround>();  // without the global, nothing to pulse
+  RunNow<DigNextGround>();  // without the global, nothing to pulse
   for (int i = 1; i <= static_cast<int>(GlobalName::DigInfoAnimator); ++i)
     world.globals.push_back(world.AddEntity()->Id);
   auto pulse = WorldEx::GetGlobal(world, GlobalName::DigInfoAnimator)->Add<ObjScale>();
-  Run<DigNextGround>();
+  RunNow<DigNextGround>();
   EXPECT_TRUE(pulse->isRun);
 }
 
@@ -55,7 +55,7 @@ TEST_F(DigNextGroundTest, TurnsTheMinerToTheDigSide) {
   miner->parent = holder;
   for (int sign : {1, -1}) {
     player->sign = sign;
-    Run<DigNextGround>();
+    RunNow<DigNextGround>();
     EXPECT_FLOAT_EQ(holder->localScale().x, static_cast<float>(-sign));
   }
 }

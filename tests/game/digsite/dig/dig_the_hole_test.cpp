@@ -65,7 +65,7 @@ TEST_F(DigTheHoleTest, OpensTheCentreAndCutsWallsAndFloorForOddAndEvenDepths) {
     grounds->values.clear();
     MakeSquare(-4, -4, 7, 7);
     digging->depth = c.depth;
-    Run<DigTheHole>();
+    RunNow<DigTheHole>();
 
     EXPECT_EQ(InactiveCells(), c.open);
     std::set<Cell> cut;
@@ -101,7 +101,7 @@ TEST_F(DigTheHoleTest, CleansWhatLayInTheShaftAndLeavesTheGroundAroundIt) {
   engine::GameObject* find = FindObjectOf(At(1, 1));
   ASSERT_NE(find, nullptr);
 
-  Run<DigTheHole>();
+  RunNow<DigTheHole>();
 
   EXPECT_FALSE(At(1, 1)->Has<Item>());
   EXPECT_TRUE(find->destroyRequested());
@@ -129,7 +129,7 @@ TEST_F(DigTheHoleTest, FilletsSitInTheBottomCornersMirroredAndAreReused) {
     level->value = c.level;
     // A run hides the fillet of the side it leaves the shaft by.
     if (grounds->conners[0]) grounds->conners[0]->SetActive(false);
-    Run<DigTheHole>();
+    RunNow<DigTheHole>();
     for (int k = 0; k < 2; ++k) {
       engine::GameObject* fillet = grounds->conners[k].get();
       ASSERT_NE(fillet, nullptr);
@@ -149,14 +149,14 @@ TEST_F(DigTheHoleTest, MissingCellsAreSkippedAndTheRestIsDug) {
   digging->depth = 3;
   grounds->values.erase(grounds->Key(2, 1));
   grounds->values.erase(grounds->Key(0, 0));
-  Run<DigTheHole>();
+  RunNow<DigTheHole>();
   EXPECT_FALSE(At(1, 1)->Get<Active>()->value);
   EXPECT_EQ(At(1, 2)->Get<Ground>()->halfValue, (engine::Vec2{1, 0.5f}));
   EXPECT_NE(grounds->conners[1].get(), nullptr);
 
   // Even an empty grid only loses the cells, not the fillets.
   grounds->values.clear();
-  EXPECT_NO_THROW(Run<DigTheHole>());
+  EXPECT_NO_THROW(RunNow<DigTheHole>());
   EXPECT_TRUE(grounds->conners[0]->activeSelf());
 }
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "finds_fixture.h"
 #include "game/screens/sound/sound_id.h"
+#include "support/finds_fixture.h"
 
 namespace drelmoor {
 namespace {

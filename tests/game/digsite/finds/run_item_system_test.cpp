@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/grid_layout_group.h"
-#include "finds_fixture.h"
 #include "game/screens/collection/discovered_items.h"
 #include "game/screens/sound/sound_id.h"
 #include "game/setup/progress/keys.h"
+#include "support/finds_fixture.h"
 #include "toolkit/animators/time_count_system.h"
 #include "toolkit/tweens/move_to_system.h"
 #include "toolkit/tweens/scale_to.h"
@@ -93,7 +93,7 @@ TEST_F(RunItemSystemTest, OneLabelFliesPerIntervalAndPaysItsGoldTimesTheRunMulti
     int paid;
   } cases[] = {{0, 1, 60}, {0, 2, 120}, {0.5f, 1, 60}, {0.5f, 2, 180}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "value " << c.value << " Mutl " << c.mutl);
+    SCOPED_TRACE(::testing::Message() << "value " << c.value << " Mutl " << c.mutl);
     income->value = c.value;
     income->Mutl = c.mutl;
     gold->add = 0;

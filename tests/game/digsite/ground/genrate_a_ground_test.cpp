@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/log.h"
 #include "ground_fixture.h"
 
 namespace drelmoor::testing {

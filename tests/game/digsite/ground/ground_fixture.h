@@ -9,18 +9,17 @@
 #include <memory>
 #include <vector>
 
-#include "../../world_test_support.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/world.h"
-#include "game/digsite/add_other_info.h"
-#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/dig/add_other_info.h"
 #include "game/digsite/ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/grounds.h"
 #include "game/digsite/player.h"
+#include "support/world_fixture.h"
 #include "toolkit/helpers/gobj_pool.h"
 #include "toolkit/sync/render_components.h"
 
@@ -32,12 +31,11 @@ struct RecordingStrategy final : IAddOtherInfo {
   void Add(World&, const EntityPtr&, int x, int y) override { cells.push_back({x, y}); }
 };
 
-class GroundFixture : public ::testing::Test {
+class GroundFixture : public WorldFixture {
  protected:
   static constexpr const char* kCellTemplate = "Prefabs/ground0";
 
   GroundFixture() {
-    engine::SetLogQuiet(true);
     GOBJPool::queue.clear();
     savedFuncs = GenrateAGround::funcs;
     savedIdx = GenrateAGround::idx;
@@ -52,7 +50,6 @@ class GroundFixture : public ::testing::Test {
       return obj;
     });
 
-    g = world.GetGlobal(0);
     grounds = g->Add<Grounds>();
     grounds->groundPrefab = e.resources().LoadTemplate(kCellTemplate);
     // 202 by 101 pixels: a cell object is scaled to (1.45, 2.9).
@@ -87,13 +84,6 @@ class GroundFixture : public ::testing::Test {
     return r ? r->material.get() : nullptr;
   }
 
-  // One engine frame in which the world updates, so destruction requested during the update is
-  // carried out at its end.
-  void Frame(float dt = 1.0f / 60) { testing::FrameWithWorld(e, world, dt); }
-
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Grounds> grounds;
   std::shared_ptr<Position> position;
   std::shared_ptr<Player> player;

@@ -3,6 +3,8 @@
 
 #include "game/digsite/miner/add_energy_system.h"
 
+#include <vector>
+
 #include "miner_fixture.h"
 
 namespace drelmoor::testing {
@@ -53,6 +55,31 @@ TEST_F(AddEnergySystemTest, ExactlyTheRequestedAmountGoesIn) {
   for (int i = 0; i < 3; ++i) world->Update(0.25f);
   EXPECT_FLOAT_EQ(energy->value, 0.5f);
   EXPECT_EQ(energy->adding, 0);
+}
+
+// The run start fills the gauge by band amounts (b x 0.05 + 0.1 in floats); any presses whose
+// amounts make a whole must fill it to exactly 1, at whatever frame time the device runs.
+TEST_F(AddEnergySystemTest, FillsThatMakeAWholeReachOneAtAnyFrameTime) {
+  auto band = [](int b) { return static_cast<float>(b) * 0.05f + 0.1f; };
+  const std::vector<std::vector<int>> presses = {
+      {3, 3, 3, 3}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1, 1, 2}, {0, 0, 1, 1, 1, 1, 2},
+      {2, 2, 2, 2, 2}, {1, 2, 3, 1, 3}};
+  for (float dt : {1.0f / 60, 1.0f / 30, 1.0f / 144, 0.0137f, 0.1f}) {
+    for (const auto& bands : presses) {
+      int calls = 0;
+      auto energy = Gauge(0, 0, calls);
+      for (size_t i = 0; i < bands.size(); ++i) {
+        energy->adding = band(bands[i]);
+        energy->over = [&calls] { ++calls; };
+        for (int f = 0; f < 1000 && energy->over; ++f) world->Update(dt);
+        if (i + 1 < bands.size()) {
+          EXPECT_LT(energy->value, 1);
+        }
+      }
+      EXPECT_EQ(energy->value, 1) << "dt " << dt << ", " << bands.size() << " presses";
+      EXPECT_EQ(calls, static_cast<int>(bands.size()));
+    }
+  }
 }
 
 TEST_F(AddEnergySystemTest, AGaugeReachingOneHoldsBackTheOthersForThatFrame) {

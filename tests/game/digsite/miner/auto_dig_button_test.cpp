@@ -6,6 +6,7 @@
 #include "framework/gobject_ref.h"
 #include "game/digsite/auto_dig_limit.h"
 #include "game/digsite/energy.h"
+#include "game/run/start/grade_ui.h"
 #include "game/setup/progress/save_data.h"
 #include "miner_fixture.h"
 
@@ -26,8 +27,12 @@ class AutoDigButtonTest : public MinerFixture {
 TEST_F(AutoDigButtonTest, APressStartsAutoDigAtTheCostOfAUse) {
   count->cur = 4;
   limit->cur = 2;
+  // The tap hint shows: auto-dig takes no taps, so it goes.
+  engine::GameObject* hint = engine::GameObject::Create("digHint");
+  g->Add<GradeUI>()->grade = engine::ObjectRef(hint);
   AutoDigButton::OnPress(*world);
   EXPECT_TRUE(g->Has<AutoDig>());
+  EXPECT_FALSE(hint->activeSelf());
   EXPECT_FALSE(button->activeSelf());
   EXPECT_FALSE(toucher->Enable);
   EXPECT_EQ(limit->cur, 1);

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "framework/runner.h"
 #include "framework/world.h"
 #include "game/digsite/dig_count.h"
@@ -27,7 +26,6 @@ namespace drelmoor::testing {
 class MinerFixture : public ::testing::Test {
  protected:
   MinerFixture() {
-    engine::SetLogQuiet(true);
     Runner::world.reset();
     g = world->GetGlobal(0);
     grounds = g->Add<Grounds>();

@@ -6,10 +6,12 @@
 #include "engine/render/camera.h"
 #include "framework/gobject_ref.h"
 #include "framework/scene_camera.h"
+#include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
 #include "game/digsite/miner/flow_player_system.h"
 #include "game/digsite/miner/sync_flow_offset_system.h"
 #include "game/digsite/miner/touch_to_move.h"
+#include "game/run/start/grade_ui.h"
 #include "miner_fixture.h"
 #include "toolkit/animators/added_value_system.h"
 #include "toolkit/sync/sync_position_system.h"
@@ -125,6 +127,19 @@ TEST_F(MovePlayerToBottomTest, TheCameraComesDownToOneUnitAboveTheMiner) {
   // Done, the animated height has left and the camera stays one unit above the miner.
   EXPECT_FALSE(g->Has<AnimAddedValue>());
   EXPECT_NEAR(copied, 1, 1e-5f);
+}
+
+TEST_F(MovePlayerToBottomTest, NoTapHintLandsOverAutoDigStartedDuringTheRide) {
+  engine::GameObject* hint = engine::GameObject::Create("digHint");
+  hint->SetActive(false);
+  auto grade = g->Add<GradeUI>();
+  grade->grade = engine::ObjectRef(hint);
+  grade->_count = 0;
+  Ride(4);
+  g->Add<AutoDig>();
+  for (int i = 0; i < 12; ++i) world->Update(0.25f);
+  EXPECT_TRUE(toucher->onStart);
+  EXPECT_FALSE(hint->activeSelf());
 }
 
 TEST_F(MovePlayerToBottomTest, WithoutALiftTheMinerRidesAlone) {

@@ -57,17 +57,25 @@ TEST_F(TouchToMoveTest, TheSideOfTheTapPicksTheDigSide) {
   }
 }
 
-TEST_F(TouchToMoveTest, ATapOnTheAutoDigButtonNeverDigs) {
+TEST_F(TouchToMoveTest, ATapOnWhatShowsOfTheAutoDigButtonNeverDigs) {
+  // The uses counter sticks out above the button: 100x40 centred 80 above its centre.
+  engine::GameObject* counter = engine::GameObject::Create("autoDigCount", button);
+  counter->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                      {100, 40}, {0, 80});
   player->sign = 0;
-  // Its unscaled rectangle, edges included: x 800..1000, y 250..350.
-  for (engine::Vec2 p : {engine::Vec2{900, 300}, engine::Vec2{800, 250}, engine::Vec2{1000, 350}}) {
+  // Pulsed to 1.2: the button shows over x 780..1020, y 240..360; the counter up to y 420.
+  for (engine::Vec2 p : {engine::Vec2{900, 300}, engine::Vec2{780, 240}, engine::Vec2{1020, 360},
+                         engine::Vec2{1005, 300}, engine::Vec2{900, 410}, engine::Vec2{850, 420}}) {
     EXPECT_FALSE(Tap(p)) << p.x << "," << p.y;
     EXPECT_EQ(player->sign, 0);
   }
-  // Just beside it (but inside its pulsed size) the tap digs.
-  EXPECT_TRUE(Tap({1005, 300}));
-  EXPECT_TRUE(Tap({900, 240}));
-  // Once the button's object is gone, nothing is in the way.
+  // Beside it, and beside the counter above the button, the tap digs.
+  EXPECT_TRUE(Tap({1025, 300}));
+  EXPECT_TRUE(Tap({900, 235}));
+  EXPECT_TRUE(Tap({1000, 400}));
+  // A hidden counter covers nothing; nor does the button once its object is gone.
+  counter->SetActive(false);
+  EXPECT_TRUE(Tap({900, 410}));
   button->Destroy();
   e.Step(0);
   EXPECT_TRUE(Tap({900, 300}));

@@ -9,41 +9,19 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../../world_test_support.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "framework/world.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 
-using testing::WorldDriver;
-
-class RunEndFixture : public ::testing::Test {
+class RunEndFixture : public testing::WorldFixture {
  protected:
   static constexpr float kTick = 0.02f;
 
-  RunEndFixture() {
-    engine::SetLogQuiet(true);
-    engine::GameObject::Create("driver")->AddComponent<WorldDriver>(world);
-    g = world.GetGlobal(0);
-  }
-
-  void Frame() { e.Step(kTick); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  // Runs frames until `done` holds, for at most `seconds`; tells whether it came to hold.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    return testing::RunUntil(e, kTick, done, seconds);
-  }
-  // The types of the queued commands, in queue order.
-  std::vector<const std::type_info*> Queued() const { return testing::QueuedTypes(world); }
-
-  engine::Engine e;
-  World world;
-  EntityPtr g;
+  RunEndFixture() : WorldFixture(kTick) {}
 };
 
 }  // namespace drelmoor

@@ -7,13 +7,13 @@
 #include <climits>
 
 #include "engine/ui/button.h"
-#include "finish_fixture.h"
 #include "game/progression/add_gold.h"
 #include "game/progression/show_lv_up_ui.h"
 #include "game/progression/upgrades/check_propbouns_ad.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/run/start/start_game.h"
 #include "game/setup/progress/reset_values.h"
+#include "support/finish_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -43,9 +43,10 @@ TEST_F(OverButtonsTest, ContinueBooksTheGoldThenRestartsOrAfterAnUnlockShowsTheN
   auto lv = u->Add<Level>();
   lv->isUp = true;
   OverButtons::Continue(unlocked);
-  ASSERT_EQ(unlocked.cmdSystems().size(), 3u);
+  // No upgrade offer while the old map's rows are still bound.
+  ASSERT_EQ(unlocked.cmdSystems().size(), 2u);
   EXPECT_EQ(typeid(*unlocked.cmdSystems()[0]), typeid(AddGold));
-  EXPECT_EQ(typeid(*unlocked.cmdSystems()[2]), typeid(ShowLvUpUI));
+  EXPECT_EQ(typeid(*unlocked.cmdSystems()[1]), typeid(ShowLvUpUI));
   // The unlock is shown once.
   EXPECT_FALSE(lv->isUp);
 }

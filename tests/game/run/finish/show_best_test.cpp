@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "finish_fixture.h"
+#include "support/finish_fixture.h"
 
 namespace drelmoor {
 namespace {

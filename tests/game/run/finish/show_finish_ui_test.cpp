@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/random.h"
-#include "finish_fixture.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/miner/add_energy_system.h"
 #include "game/progression/animate_ui.h"
@@ -19,6 +18,7 @@
 #include "game/run/finish/sync_over_ui_system.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/setup/progress/lv_data.h"
+#include "support/finish_fixture.h"
 #include "toolkit/sync/sync_position_system.h"
 #include "toolkit/tweens/move_to_system.h"
 

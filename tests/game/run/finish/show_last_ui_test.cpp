@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "finish_fixture.h"
 #include "framework/wait.h"
+#include "support/finish_fixture.h"
 
 namespace drelmoor {
 namespace {

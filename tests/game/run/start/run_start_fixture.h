@@ -13,11 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../../world_test_support.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/media/animator.h"
 #include "engine/media/particle_system.h"
 #include "engine/platform/store.h"
@@ -31,7 +29,7 @@
 #include "game/digsite/backdrop.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
-#include "game/digsite/genrate_a_ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/grounds.h"
 #include "game/digsite/miner/add_energy_system.h"
 #include "game/progression/gold.h"
@@ -44,6 +42,7 @@
 #include "game/screens/hud/bit_ui.h"
 #include "game/screens/hud/energy_ui.h"
 #include "game/screens/sound/vibrator.h"
+#include "support/world_fixture.h"
 #include "toolkit/animators/animator_components.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/scene/scene_scale_to.h"
@@ -57,20 +56,15 @@
 
 namespace drelmoor {
 
-using testing::WorldDriver;
-
-class RunStartFixture : public ::testing::Test {
+class RunStartFixture : public testing::WorldFixture {
  protected:
   static constexpr float kTick = 0.02f;
   static constexpr float kTipWidth = 200;
 
-  RunStartFixture() {
-    engine::SetLogQuiet(true);
-    e.store(std::make_unique<engine::Store>(""));
+  RunStartFixture() : WorldFixture(kTick) {
+    UseStore();
     Vibrator::bridge = [this](int64_t ms) { vibrations.push_back(ms); };
     GenrateAGround::idx = 0;
-    engine::GameObject::Create("driver")->AddComponent<WorldDriver>(world);
-    g = world.GetGlobal(0);
     BuildGlobal();
     BuildWatchHand();
     BuildDrill();
@@ -83,23 +77,6 @@ class RunStartFixture : public ::testing::Test {
     world.AddUpdate<SyncPositionSystem>();
   }
   ~RunStartFixture() override { Vibrator::bridge = nullptr; }
-
-  void Frame() { e.Step(kTick); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  // Runs frames until `done` holds, for at most `seconds`; tells whether it came to hold.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    return testing::RunUntil(e, kTick, done, seconds);
-  }
-  // The types of the queued commands, in queue order.
-  std::vector<const std::type_info*> Queued() const { return testing::QueuedTypes(world); }
-  template <class T>
-  bool IsQueued() const {
-    for (const auto& cmd : world.cmdSystems())
-      if (typeid(*cmd) == typeid(T)) return true;
-    return false;
-  }
 
   // The needle stands where the meter reads `r` (1 upright, 0 at an end of the swing).
   void SetReading(float r) {
@@ -118,9 +95,6 @@ class RunStartFixture : public ::testing::Test {
   }
   std::string DialShown() const { return dial->sprite ? dial->sprite->name() : std::string(); }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   EntityPtr hand;
   EntityPtr drill;
   std::vector<int64_t> vibrations;

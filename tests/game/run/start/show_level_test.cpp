@@ -10,7 +10,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "framework/world.h"
@@ -25,7 +24,6 @@ using engine::SpriteRenderer;
 class ShowLevelTest : public ::testing::Test {
  protected:
   ShowLevelTest() {
-    engine::SetLogQuiet(true);
     g = world.GetGlobal(0);
     level = g->Add<Level>();
     grounds = g->Add<Grounds>();

@@ -7,7 +7,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/media/particle_system.h"
 #include "engine/platform/store.h"
 #include "engine/render/sprite_renderer.h"
@@ -31,10 +30,7 @@ using engine::GameObject;
 
 class StartComponentsTest : public ::testing::Test {
  protected:
-  StartComponentsTest() {
-    engine::SetLogQuiet(true);
-    e.store(std::make_unique<engine::Store>(""));
-  }
+  StartComponentsTest() { e.store(std::make_unique<engine::Store>("")); }
   engine::Store& store() { return *e.store(); }
 
   engine::Engine e;

@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/animator.h"
 #include "framework/world.h"
 #include "game/screens/skins/charater_ui_adapter.h"
@@ -19,7 +18,6 @@ namespace {
 class CharaterUITest : public ::testing::Test {
  protected:
   CharaterUITest() {
-    engine::SetLogQuiet(true);
     holder = engine::GameObject::Create("playerHolder");
     holder->localScale({1, 2, 3});
     picture = engine::GameObject::Create("playerPic", holder);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "game/screens/sound/sound_utility.h"
 
 namespace drelmoor {
@@ -13,7 +12,6 @@ namespace drelmoor {
 class SoundFixture : public ::testing::Test {
  protected:
   SoundFixture() {
-    engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
     Clear();

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/platform/vibration.h"
 
 namespace drelmoor {
@@ -15,7 +14,6 @@ namespace {
 class VibratorTest : public ::testing::Test {
  protected:
   VibratorTest() {
-    engine::SetLogQuiet(true);
     Vibrator::bridge = [this](int64_t ms) { calls.push_back(ms); };
   }
   ~VibratorTest() override {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/world_fixture.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -29,14 +29,11 @@
 
 namespace drelmoor::testing {
 
-class MapScreenFixture : public ::testing::Test {
+class MapScreenFixture : public WorldFixture {
  protected:
   static constexpr int kMaps = Level::MAX;
 
-  MapScreenFixture() {
-    engine::SetLogQuiet(true);
-    Runner::world.reset();
-    g = world.GetGlobal(0);
+  MapScreenFixture() : WorldFixture(0.05f) {
     level = g->Add<Level>();
     data = g->Add<LvData>();
     data->unlocked[0] = true;
@@ -114,17 +111,11 @@ class MapScreenFixture : public ::testing::Test {
     world.AddCommand<ShowMap>();
     world.Update(0.016f);
   }
-  // `seconds` of frames of the world and the engine.
+  // `seconds` of frames.
   void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.05f) {
-      world.Update(0.05f);
-      e.Step(0.05f);
-    }
+    for (float t = 0; t < seconds; t += 0.05f) Frame();
   }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Level> level;
   std::shared_ptr<LvData> data;
   std::shared_ptr<Toucher> toucher;

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "framework/runner.h"
 #include "framework/world.h"
 #include "game/digsite/backdrop.h"
@@ -28,7 +27,6 @@ namespace {
 class ShowStartUITest : public ::testing::Test {
  protected:
   ShowStartUITest() {
-    engine::SetLogQuiet(true);
     Runner::world.reset();
     g = world.GetGlobal(0);
     auto& refs = *g->Add<GObjectRef>();

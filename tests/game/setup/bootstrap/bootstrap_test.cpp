@@ -6,7 +6,6 @@
 #include <typeinfo>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "framework/gobject_ref.h"
@@ -72,10 +71,7 @@ bool TypeIs(const ISystem& s, const std::string& name) {
 
 class BootstrapTest : public ::testing::Test {
  protected:
-  BootstrapTest() {
-    engine::SetLogQuiet(true);
-    e.store(std::make_unique<engine::Store>(""));
-  }
+  BootstrapTest() { e.store(std::make_unique<engine::Store>("")); }
   engine::Engine e;
 };
 

@@ -10,7 +10,7 @@
 #include "game/digsite/dig_count.h"
 #include "game/digsite/player.h"
 #include "game/setup/tables/hole_config.h"
-#include "progress_fixture.h"
+#include "support/progress_fixture.h"
 #include "toolkit/sync/render_components.h"
 
 namespace drelmoor {

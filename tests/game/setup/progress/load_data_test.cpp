@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "game/setup/progress/keys.h"
 #include "game/setup/progress/save_data.h"
-#include "progress_fixture.h"
+#include "support/progress_fixture.h"
 
 namespace drelmoor {
 namespace {

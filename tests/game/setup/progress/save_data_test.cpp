@@ -13,7 +13,7 @@
 
 #include "game/setup/progress/keys.h"
 #include "game/setup/progress/load_data.h"
-#include "progress_fixture.h"
+#include "support/progress_fixture.h"
 
 namespace drelmoor {
 namespace {

@@ -1,0 +1,130 @@
+#include "game/setup/state_dump.h"
+
+#include "engine/app/app.h"
+#include "engine/core/engine.h"
+#include "framework/gobject_ref.h"
+#include "framework/runner.h"
+#include "game/digsite/dig_count.h"
+#include "game/digsite/energy.h"
+#include "game/digsite/first_digging.h"
+#include "game/digsite/ground.h"
+#include "game/digsite/ground/genrate_a_ground.h"
+#include "game/digsite/item.h"
+#include "game/digsite/player.h"
+#include "game/progression/gold.h"
+#include "game/progression/level.h"
+#include "game/progression/prop_count.h"
+#include "game/run/finish/over_buttons.h"
+#include "game/run/over_ui.h"
+#include "game/setup/offline/offline.h"
+#include "game/setup/progress/lv_data.h"
+#include "toolkit/touch/toucher.h"
+
+namespace drelmoor {
+namespace {
+
+nlohmann::json Rows(const std::array<IntRow, Level::MAX>& rows) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const IntRow& row : rows) out.push_back(row.values());
+  return out;
+}
+
+// The object exists and shows.
+bool Shown(const engine::ObjectRef& o) {
+  return o.get() && o->activeInHierarchy();
+}
+
+// The screen on top, as a player would name it.
+std::string ScreenName(const Entity& g) {
+  auto refs = g.Get<GObjectRef>();
+  auto shown = [&](const char* name) {
+    engine::GameObject* o = refs ? refs->Get(name) : nullptr;
+    if (!o && engine::Engine::Exists()) o = engine::Engine::Get().FindObject(name);
+    return Shown(o);
+  };
+  if (shown("lvUpScreen")) return "lvup";
+  if (shown("mapScreen")) return "map";
+  if (auto over = g.Get<OverUI>()) {
+    if (Shown(over->interalOverUI)) return "finish";
+    if (Shown(over->owener)) return "result";
+  }
+  // A run follows the miner from the lift ride to the fade of its end.
+  if (g.Has<FlowPlayer>()) {
+    auto toucher = g.Get<Toucher>();
+    if (toucher && toucher->onStart) return "digging";
+    auto digs = g.Get<DigCount>();
+    // The ride down comes before the first dig; the ending after the last.
+    return digs && digs->cur > 0 ? "ending" : "descent";
+  }
+  if (shown("StartUI")) return "start";
+  return "meter";
+}
+
+// The run in progress: digs, the miner's cell and depth, the gauge, the placement mode, what has
+// been collected and how many cells are alive.
+nlohmann::json RunState(const World& world, const Entity& g) {
+  nlohmann::json run = nlohmann::json::object();
+  if (auto digs = g.Get<DigCount>()) run["digs"] = {digs->cur, digs->max};
+  if (auto player = g.Get<Player>()) {
+    run["cell"] = {player->curPos.x, player->curPos.y};
+    run["depth"] = player->depth;
+    run["bestDepth"] = player->bestDepth;
+    run["moving"] = player->isMoving;
+  }
+  if (auto hole = g.Get<FirstDigging>()) run["holeDepth"] = hole->depth;
+  if (auto energy = g.Get<Energy>()) run["energy"] = energy->value;
+  run["mode"] = GenrateAGround::idx;
+  run["autoDig"] = g.Has<AutoDig>();
+  if (auto collection = g.Get<ItemCollection>()) {
+    long long gold = 0;
+    for (const auto& [type, labels] : collection->values)
+      for (const EntityPtr& label : labels)
+        if (auto item = label ? label->Get<Item>() : nullptr) gold += item->gold;
+    run["collected"] = {{"labels", collection->Count()}, {"gold", gold}};
+  }
+  run["liveCells"] = world.GetEntities<Ground>().size();
+  run["lastGold"] = OverButtons::lastGold;
+  return run;
+}
+
+}  // namespace
+
+void WriteGameState(nlohmann::json& state) {
+  nlohmann::json game = nlohmann::json::object();
+  const EntityPtr g = Runner::world ? Runner::world->GetGlobal(0) : nullptr;
+  if (g) {
+    if (auto gold = g->Get<Gold>()) {
+      game["gold"] = gold->value;
+      game["goldAdd"] = gold->add;
+    }
+    if (auto level = g->Get<Level>()) game["level"] = level->value;
+    if (auto data = g->Get<LvData>()) {
+      game["unlocked"] = data->unlocked;
+      game["currents"] = Rows(data->currents);
+      game["used"] = Rows(data->used);
+      game["limitCounts"] = Rows(data->limitCounts);
+    }
+    if (auto props = g->Get<PropCount>()) {
+      state["props"] = {{"maxCount", props->maxCount},
+                        {"currentCount", props->currentCount.values()},
+                        {"cast", props->cast},
+                        {"useCount", props->useCount.values()}};
+    }
+    if (auto offline = g->Get<Offline>()) {
+      game["offline"] = {{"rate", offline->rate}, {"total", offline->total}};
+    }
+  }
+  state["game"] = std::move(game);
+  state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
+  if (g) state["screen"] = ScreenName(*g);
+}
+
+void RegisterGameState() {
+  static const bool registered = [] {
+    engine::App::AddStateProvider(WriteGameState);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace drelmoor

@@ -1,0 +1,106 @@
+// The map screen on the real scene: bound the way the scene binds it, it dresses the islands
+// with their pictures, and while it shows it takes every press meant for the start screen.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "content/content.h"
+#include "engine/core/engine.h"
+#include "engine/platform/store.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "framework/debug_log.h"
+#include "framework/runner.h"
+#include "framework/ui_entity.h"
+#include "framework/world.h"
+#include "game/screens/start/map_ui.h"
+#include "game/screens/start/show_map.h"
+#include "game/setup/progress/lv_data.h"
+#include "toolkit/touch/toucher.h"
+
+namespace drelmoor {
+namespace {
+
+using engine::GameObject;
+
+class MapScreenSceneTest : public ::testing::Test {
+ protected:
+  MapScreenSceneTest() {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Reset();
+    e.screenSize({1080, 1920});
+    e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
+    e.store(std::make_unique<engine::Store>(""));
+    content::Register(e);
+  }
+  ~MapScreenSceneTest() override { Reset(); }
+
+  // Loads the scene and opens the map screen.
+  void OpenMap() {
+    ASSERT_TRUE(e.LoadSceneNow("Main"));
+    for (int i = 0; i < 3; ++i) e.Step(1.0f / 60);
+    ASSERT_TRUE(Runner::world);
+    World& world = *Runner::world;
+    g = world.GetGlobal(0);
+    // The scene binds the map screen to global entity 0; on a first launch it is already open.
+    ASSERT_TRUE(g->Has<MapUI>());
+    world.AddCommand<ShowMap>();
+    e.Step(1.0f / 60);
+    engine::Canvas::RefreshAll();
+  }
+  GameObject* Obj(const std::string& name) { return e.FindObject(name); }
+  static bool Below(const GameObject* o, const GameObject* root) {
+    for (; o; o = o->parent())
+      if (o == root) return true;
+    return false;
+  }
+  engine::Vec2 Centre(const std::string& name) {
+    engine::Rect r;
+    for (auto& b : Obj(name)->behaviours())
+      if (b->ScreenRect(r)) return {r.x + r.w / 2, r.y + r.h / 2};
+    ADD_FAILURE() << name << " shows nowhere";
+    return {};
+  }
+
+  engine::Engine e;
+  EntityPtr g;
+
+ private:
+  static void Reset() {
+    Runner::world.reset();
+    UIEntity::action.clear();
+    DebugLog::Clear();
+  }
+};
+
+TEST_F(MapScreenSceneTest, IslandsShowTheirPicturesAndLockedOnesCannotBePressed) {
+  OpenMap();
+  ASSERT_NE(g->Get<MapUI>(), nullptr);
+  EXPECT_TRUE(Obj("mapScreen")->activeInHierarchy());
+  EXPECT_FALSE(g->Need<Toucher>().Enable);
+  auto* first = Obj("mapIslandPic0")->GetComponent<engine::Image>();
+  auto* second = Obj("mapIslandPic1")->GetComponent<engine::Image>();
+  ASSERT_TRUE(first->sprite && second->sprite);
+  EXPECT_EQ(first->sprite->name(), "Texture/map/island0");
+  EXPECT_EQ(second->sprite->name(), "Texture/map/island_locked" + std::to_string((7 - 1 - 1) % 2));
+  EXPECT_TRUE(Obj("mapIsland0")->GetComponent<engine::Button>()->interactable());
+  EXPECT_FALSE(Obj("mapIsland1")->GetComponent<engine::Button>()->interactable());
+}
+
+TEST_F(MapScreenSceneTest, NothingOfTheStartScreenTakesAPressUnderTheMap) {
+  OpenMap();
+  GameObject* screen = Obj("mapScreen");
+  for (const char* name : {"startBtn", "propBtn0", "propBtn1", "propBtn2", "collectBtn",
+                           "settingOpen", "mapOpen", "goldPill"}) {
+    GameObject* hit = engine::EventSystem::Raycast(Centre(name));
+    EXPECT_TRUE(Below(hit, screen)) << name << " takes the press: " << (hit ? hit->name() : "-");
+  }
+}
+
+}  // namespace
+}  // namespace drelmoor
