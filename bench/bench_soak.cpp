@@ -77,11 +77,13 @@ void ThousandRunsInOneProcess(benchmark::State& state) {
     const std::string scriptFile = (root / "soak.json").string();
     std::ofstream(scriptFile) << script.str();
 
-    // No interstitial: the script does not close one.
+    // No first-launch map screen and no interstitial: the script closes neither.
+    const std::string preset = (root / "preset.json").string();
+    std::ofstream(preset) << R"({"dr_firstMap": 0})";
     std::vector<std::string> args = {
-        DRELMOOR_BIN, "--headless", "--seed",   "1",        "--dt",  "0.05",
-        "--data-dir", (root / "data").string(), "--script", scriptFile,
-        "--set",      "ads.interstitialReady=never"};
+        DRELMOOR_BIN, "--headless", "--seed",   "1",        "--dt",     "0.05",
+        "--data-dir", (root / "data").string(), "--script", scriptFile, "--preset",
+        preset,       "--set",      "ads.interstitialReady=never"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
