@@ -84,14 +84,15 @@ void Play(benchmark::State& state, int runs, int times) {
   std::ofstream(script) << Script(runs);
   const std::string data = (root / "data").string();
   const std::string stateFile = (root / "state.json").string();
-  // Every sixth finish panel of a map shows an interstitial advert, which the script does not
-  // close; the map's counter starts low enough that none comes within the runs.
+  // The script closes neither the first launch's map screen (the preset marks it shown) nor an
+  // interstitial advert (none is ever ready).
   const std::string preset = (root / "preset.json").string();
-  std::ofstream(preset) << R"({"dr_limtCount00": )" << -runs << "}";
+  std::ofstream(preset) << R"({"dr_firstMap": 0})";
   // With this seed the first run eats finds, so the continue books gold.
-  const std::vector<std::string> args = {DRELMOOR_BIN, "--headless", "--seed",   "1",        "--dt",
-                                         "0.05",       "--data-dir", data,       "--script", script,
-                                         "--state",    stateFile,    "--preset", preset};
+  const std::vector<std::string> args = {
+      DRELMOOR_BIN, "--headless", "--seed",   "1",       "--dt",  "0.05",
+      "--data-dir", data,         "--script", script,    "--state", stateFile,
+      "--preset",   preset,       "--set",    "ads.interstitialReady=never"};
   for (auto _ : state) {
     double seconds = 0;
     for (int i = 0; i < times; ++i) {
