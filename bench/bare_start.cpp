@@ -1,13 +1,18 @@
 // The smallest SDL program that shows one frame: opens the same window as the game (or, with
-// --headless, the same software surface), presents one cleared frame and quits. The start-up
-// benchmark measures the game against it.
+// --headless, the same software surface), presents one cleared frame and quits. With --stay it
+// goes on presenting cleared frames until it is closed (the first-frame benchmark watches its
+// window). The start-up benchmark measures the game against it.
 
 #include <SDL.h>
 
 #include <cstring>
 
 int main(int argc, char** argv) {
-  const bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
+  bool headless = false, stay = false;
+  for (int i = 1; i < argc; ++i) {
+    headless = headless || std::strcmp(argv[i], "--headless") == 0;
+    stay = stay || std::strcmp(argv[i], "--stay") == 0;
+  }
   if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_Init(headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = nullptr;
@@ -24,9 +29,15 @@ int main(int argc, char** argv) {
                       : nullptr;
   }
   if (!renderer) return 1;
-  SDL_SetRenderDrawColor(renderer, 0x79, 0xc7, 0xee, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderPresent(renderer);
+  for (bool open = true; open;) {
+    SDL_SetRenderDrawColor(renderer, 0x79, 0xc7, 0xee, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    open = stay;
+    if (stay) SDL_Delay(5);
+    for (SDL_Event e; SDL_PollEvent(&e);)
+      if (e.type == SDL_QUIT) open = false;
+  }
   SDL_DestroyRenderer(renderer);
   if (surface) SDL_FreeSurface(surface);
   if (window) SDL_DestroyWindow(window);

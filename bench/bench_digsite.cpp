@@ -15,6 +15,12 @@
 //                           updated part by part, printed as a table: per update system, the
 //                           filters, the command drain and each step of the engine's frame,
 //                           median and mean µs of wall time per frame.
+//   BM_BossLevelFrame       on a new run at row 10: the world's update (command drain, filters
+//                           and update systems) of ordinary digging frames, then of a whole boss
+//                           level of the map (10 s) tapped 20 times a second; the counters give
+//                           both medians and means in µs of wall time, their ratios, and the
+//                           entities alive at the boss level's busiest moment (the taps' labels
+//                           and effects end themselves, so they do not pile up).
 //
 // The depths of BM_DigsiteFrame run in order on one run. The cell counts show that the ground alive
 // stays the band around the miner, however deep the run goes. Run from a Release build:
@@ -35,6 +41,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bench_support.h"
 #include "content/content.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
@@ -50,6 +57,7 @@
 #include "game/digsite/item.h"
 #include "game/digsite/player.h"
 #include "game/progression/level.h"
+#include "game/run/boss/run_boss_lv.h"
 #include "game/run/start/meter_tip.h"
 #include "game/setup/global_name.h"
 #include "game/setup/progress/keys.h"
@@ -64,8 +72,9 @@ namespace {
 
 constexpr float kDt = 1.0f / 60;
 constexpr int kMap = 6;
-// Frames timed at each depth: about three seconds of play, some twenty digs.
-constexpr int kFrames = 200;
+// Frames timed at each depth: about three seconds of play, some twenty digs (a few in a smoke
+// run, which also stays at the shallowest depth).
+const int kFrames = bench::Count(200, 5);
 // Longest the run may take to get anywhere, in frames (a stalled run stops the benchmark).
 constexpr int kPatience = 60 * 600;
 
@@ -100,6 +109,7 @@ struct Counts {
   size_t entities = 0;    // every entity of the world
   int labels = 0;         // gold labels collected in the run
   size_t behaviours = 0;  // every behaviour of the scene, active or not
+  size_t visited = 0;     // behaviours the frame's passes visit
 };
 
 // Wall time of one frame, in seconds, by part.
@@ -129,6 +139,8 @@ class Site {
   // Ends the run and the engine, before the program's own teardown begins.
   static void Close() { current.reset(); }
 
+  const EntityPtr& global() const { return g_; }
+
   // The world goes before the engine whose objects its cells hold.
   ~Site() { Runner::world.reset(); }
 
@@ -153,6 +165,7 @@ class Site {
     c.entities = Runner::world->entityCount();
     if (auto collection = g_->Get<ItemCollection>()) c.labels = collection->Count();
     c.behaviours = e_.behaviours().size();
+    c.visited = e_.frameBehaviours();
     return c;
   }
 
@@ -269,9 +282,9 @@ void BM_DigsiteFrame(benchmark::State& state) {
   const int from = site.row();
   std::printf(
       "row %d: %zu cells alive, %zu cell objects (%zu idle in the pool, %zu shown); %zu "
-      "entities, %d gold labels, %zu behaviours\n",
+      "entities, %d gold labels, %zu behaviours (%zu visited per frame)\n",
       from, counts.cells, counts.idle + counts.shown, counts.idle, counts.shown, counts.entities,
-      counts.labels, counts.behaviours);
+      counts.labels, counts.behaviours, counts.visited);
 
   std::vector<double> cpu, wall;
   cpu.reserve(kFrames);
@@ -295,9 +308,10 @@ void BM_DigsiteFrame(benchmark::State& state) {
   state.counters["rows"] = site.row() - from;
 }
 BENCHMARK(BM_DigsiteFrame)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(300)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int depth : {10, 100, 300})
+        if (depth == 10 || !bench::Smoke()) b->Arg(depth);
+    })
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -354,11 +368,69 @@ void BM_DigsiteFrameParts(benchmark::State& state) {
     std::printf("  %6.1f  %6.1f  %s\n", Percentile(p.us, 0.5), Mean(p.us), p.name.c_str());
 }
 BENCHMARK(BM_DigsiteFrameParts)
-    ->Arg(10)
-    ->Arg(300)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int depth : {10, 300})
+        if (depth == 10 || !bench::Smoke()) b->Arg(depth);
+    })
     ->Iterations(kFrames)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The world's part of a frame: the command drain, the filters and the update systems.
+double WorldPart(const FrameParts& f) {
+  double sum = f.commands + f.filters;
+  for (double s : f.systems) sum += s;
+  return sum * 1e6;
+}
+
+void BM_BossLevelFrame(benchmark::State& state) {
+  Site& site = Site::Fresh();
+  if (!ReachDepth(state, site)) return;
+  std::vector<double> digging, boss;
+  size_t busiest = 0;
+  for (auto _ : state) {
+    const double w0 = WallSeconds();
+    for (int i = 0; i < kFrames; ++i) digging.push_back(WorldPart(site.TimedStep()));
+
+    // The boss level itself, without its banner: the miner stops digging by itself and every
+    // third frame (20 a second) taps somewhere on the screen.
+    World& w = *Runner::world;
+    const EntityPtr& g = site.global();
+    g->Remove<AutoDig>();
+    auto toucher = g->Get<Toucher>();
+    toucher->Enable = true;
+    w.AddCommand<RunBossLv>();
+    site.TimedStep();
+    EntityPtr bossLv = WorldEx::GetGlobal(w, GlobalName::BossLv);
+    engine::Random taps(7);
+    for (int frame = 0; bossLv && bossLv->Has<TimeCount>() && frame < kPatience; ++frame) {
+      if (frame % 3 == 0 && toucher->onStart) {
+        const engine::Vec2 at{taps.Range(100.0f, 980.0f), taps.Range(300.0f, 1600.0f)};
+        toucher->onStart(at);
+        if (toucher->onEnd) toucher->onEnd(at);
+      }
+      boss.push_back(WorldPart(site.TimedStep()));
+      busiest = std::max(busiest, w.entityCount());
+    }
+    state.SetIterationTime(WallSeconds() - w0);
+  }
+  const double digMedian = Percentile(digging, 0.5), bossMedian = Percentile(boss, 0.5);
+  state.counters["dig_median_us"] = digMedian;
+  state.counters["dig_mean_us"] = Mean(digging);
+  state.counters["boss_median_us"] = bossMedian;
+  state.counters["boss_mean_us"] = Mean(boss);
+  state.counters["median_ratio"] = digMedian > 0 ? bossMedian / digMedian : 0;
+  state.counters["mean_ratio"] = Mean(digging) > 0 ? Mean(boss) / Mean(digging) : 0;
+  state.counters["boss_frames"] = static_cast<double>(boss.size());
+  state.counters["busiest_entities"] = static_cast<double>(busiest);
+  std::printf("boss level: %zu frames, world update median %.1f µs (digging %.1f µs)\n",
+              boss.size(), bossMedian, digMedian);
+}
+BENCHMARK(BM_BossLevelFrame)
+    ->Arg(10)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -423,6 +424,8 @@ int main(int argc, char** argv) {
   Target software = Software();
   Target gl = OpenGL();
   for (Target* t : {&software, &gl}) {
+    // A smoke run checks what this machine can draw; a missing display is no failure there.
+    if (bench::Smoke() && t == &gl && !t->skip.empty()) continue;
     benchmark::RegisterBenchmark(("BM_Frame/" + t->name + "/engine").c_str(),
                                  [t](benchmark::State& s) { Run(s, t, true); })
         ->Unit(benchmark::kMillisecond)

@@ -1,14 +1,13 @@
 // Ten whole runs, headless, timed as whole processes: start button, fifteen taps to the last dig,
 // the result screen and its replay of the finds, the finish panel, the continue that books the
 // gold and the start screen again. The frame time is 0.05 s (the game clamps its frame time at
-// 0.1 s); every process starts from an empty data folder. Ten processes of one run each, and
-// one process of ten runs.
+// 0.1 s); every process starts from an empty data folder, so it first keeps the first map on the
+// map screen a fresh game opens with. Interstitial adverts are off (the script does not close
+// them). Ten processes of one run each, and one process of ten runs.
 //   build/bench/bench_runs
+// In a smoke run (DRELMOOR_BENCH_SMOKE=1) one process plays one run and one process two.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,40 +16,39 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench_support.h"
+#include "game/setup/progress/keys.h"
+#include "game/setup/tables/item_config.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRuns = 10;
 constexpr int kStartingGold = 200;
 
-// Runs `args` to its end with its output discarded; false when it could not run or failed.
-bool RunProcess(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid;
-  const bool spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&quiet);
-  if (!spawned) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+// What a scripted process left in its state file: the gold balance and the screen on top.
+struct End {
+  int gold = -1;
+  std::string screen;
+};
 
-// The gold balance a run left in its state file, or -1 when there is none.
-int GoldAfter(const std::string& stateFile) {
+End EndOf(const std::string& stateFile) {
   std::ifstream in(stateFile);
   const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
-  if (!state.is_object() || !state.contains("game")) return -1;
-  const nlohmann::json& gold = state["game"].value("gold", nlohmann::json());
-  return gold.is_number_integer() ? gold.get<int>() : -1;
+  End end;
+  if (!state.is_object()) return end;
+  if (state.contains("game") && state["game"].is_object()) {
+    const nlohmann::json gold = state["game"].value("gold", nlohmann::json());
+    if (gold.is_number_integer()) end.gold = gold.get<int>();
+  }
+  if (state.contains("screen") && state["screen"].is_string()) end.screen = state["screen"];
+  return end;
+}
+
+// A fresh game opens the map screen over the start screen; its play button keeps the first map.
+std::string FirstLaunchSteps() {
+  return R"({"until": {"active": "mapScreen"}, "timeout": 10}, {"tap": "mapGo"},
+      {"until": {"inactive": "mapScreen"}, "timeout": 10}, )";
 }
 
 // The steps of one run, from the start screen to the continue on the finish panel and back on
@@ -68,68 +66,79 @@ std::string RunSteps() {
   return s;
 }
 
-// A script of `runs` runs back to back.
+// A fresh game's script of `runs` runs back to back.
 std::string Script(int runs) {
   std::string s = "[";
+  s += FirstLaunchSteps();
   for (int run = 0; run < runs; ++run) s += RunSteps() + ", ";
   return s + R"({"until": {"active": "StartUI"}, "timeout": 10}])";
 }
 
-// Plays `script` in a fresh data folder, `times` times, and records the whole-process time of
-// all of them.
+// Store keys that mark every kind of find discovered: the runs measure playing, not the
+// discovery popups a fresh game's first finds bring up.
+std::string AllDiscoveredPreset() {
+  nlohmann::json keys = nlohmann::json::object();
+  const drelmoor::ItemConfig finds;
+  for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
+    keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;
+  return keys.dump();
+}
+
+// Plays a script of `runs` runs in `times` processes, each in a fresh data folder, and records
+// the whole-process time of all of them.
 void Play(benchmark::State& state, int runs, int times) {
-  const fs::path root = fs::temp_directory_path() / "drelmoor_bench_runs";
-  fs::create_directories(root);
-  const std::string script = (root / ("runs" + std::to_string(runs) + ".json")).string();
+  const std::string root = bench::FreshDir("bench_runs");
+  const std::string script = root + "/runs.json";
   std::ofstream(script) << Script(runs);
-  const std::string data = (root / "data").string();
-  const std::string stateFile = (root / "state.json").string();
-  // The script closes neither the first launch's map screen (the preset marks it shown) nor an
-  // interstitial advert (none is ever ready).
-  const std::string preset = (root / "preset.json").string();
-  std::ofstream(preset) << R"({"dr_firstMap": 0})";
+  const std::string preset = root + "/preset.json";
+  std::ofstream(preset) << AllDiscoveredPreset();
+  const std::string stateFile = root + "/state.json";
   // With this seed the first run eats finds, so the continue books gold.
-  const std::vector<std::string> args = {
-      DRELMOOR_BIN, "--headless", "--seed",   "1",       "--dt",  "0.05",
-      "--data-dir", data,         "--script", script,    "--state", stateFile,
-      "--preset",   preset,       "--set",    "ads.interstitialReady=never"};
   for (auto _ : state) {
     double seconds = 0;
     for (int i = 0; i < times; ++i) {
-      fs::remove_all(data);
-      fs::create_directories(data);
+      const std::string data = bench::FreshDir("bench_runs_data");
       fs::remove(stateFile);
+      const std::vector<std::string> args = {
+          DRELMOOR_BIN, "--headless", "--seed",    "1",        "--dt",
+          "0.05",       "--data-dir", data,        "--script", script,
+          "--state",    stateFile,    "--set",     "ads.interstitialReady=never",
+          "--preset",   preset};
       const auto start = std::chrono::steady_clock::now();
-      if (!RunProcess(args)) return state.SkipWithError("a scripted run did not reach its end");
+      if (!bench::RunProcess(args, true))
+        return state.SkipWithError("a scripted run did not reach its end");
       seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      if (GoldAfter(stateFile) <= kStartingGold)
-        return state.SkipWithError("the runs ended without booking gold");
+      const End end = EndOf(stateFile);
+      if (end.gold <= kStartingGold) return state.SkipWithError("the runs booked no gold");
+      if (end.screen != "start")
+        return state.SkipWithError("the runs did not end on the start screen");
+      fs::remove_all(data);
     }
     state.SetIterationTime(seconds);
-    state.counters["per_run_ms"] = seconds * 1000 / kRuns;
+    state.counters["per_run_ms"] = seconds * 1000 / (runs * times);
   }
 }
 
-// Ten processes, each a fresh game's first run: start-up included in every run.
+// Processes that each play a fresh game's first run: start-up included in every run.
 void TenWholeRuns(benchmark::State& state) {
-  Play(state, 1, kRuns);
+  Play(state, 1, bench::Count(10));
 }
 
-// One process playing ten runs back to back: start-up paid once.
+// One process playing runs back to back: start-up paid once.
 void TenRunsInOneProcess(benchmark::State& state) {
-  Play(state, kRuns, 1);
+  Play(state, bench::Count(10, 2), 1);
 }
 
 BENCHMARK(TenWholeRuns)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3);
+    ->Repetitions(bench::Count(3));
 BENCHMARK(TenRunsInOneProcess)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(3);
+    ->Repetitions(bench::Count(3));
 
 }  // namespace
 

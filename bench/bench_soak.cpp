@@ -22,6 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "game/setup/progress/keys.h"
+#include "game/setup/tables/item_config.h"
+
 extern char** environ;
 
 namespace {
@@ -45,6 +50,15 @@ std::string RunSteps() {
   s += R"(, {"until": {"active": "finishPanel"}, "timeout": 60}, {"wait": 1.0},
       {"tap": "overNormal"})";
   return s;
+}
+
+// Store keys that mark the first map's screen shown and every kind of find discovered.
+std::string Preset() {
+  nlohmann::json keys = {{drelmoor::Keys::FirstMap(), 0}};
+  const drelmoor::ItemConfig finds;
+  for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
+    keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;
+  return keys.dump();
 }
 
 // Resident memory of `pid` in MB, or -1.
@@ -77,9 +91,10 @@ void ThousandRunsInOneProcess(benchmark::State& state) {
     const std::string scriptFile = (root / "soak.json").string();
     std::ofstream(scriptFile) << script.str();
 
-    // No first-launch map screen and no interstitial: the script closes neither.
+    // No first-launch map screen, no discovery popups and no interstitial: the script closes
+    // none of them.
     const std::string preset = (root / "preset.json").string();
-    std::ofstream(preset) << R"({"dr_firstMap": 0})";
+    std::ofstream(preset) << Preset();
     std::vector<std::string> args = {
         DRELMOOR_BIN, "--headless", "--seed",   "1",        "--dt",     "0.05",
         "--data-dir", (root / "data").string(), "--script", scriptFile, "--preset",

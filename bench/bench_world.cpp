@@ -14,6 +14,7 @@
 #include <random>
 #include <utility>
 
+#include "bench_support.h"
 #include "framework/world.h"
 
 namespace drelmoor {
@@ -124,15 +125,15 @@ void BM_WorldUpdateAllMatch(benchmark::State& state) {
 
 BENCHMARK(BM_WorldUpdate)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
+    ->Repetitions(bench::Count(15))
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WorldUpdateChurn)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
+    ->Repetitions(bench::Count(15))
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WorldUpdateAllMatch)
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(15)
+    ->Repetitions(bench::Count(15))
     ->ReportAggregatesOnly(true);
 
 }  // namespace

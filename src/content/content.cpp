@@ -5,6 +5,7 @@
 #include "content/main_scene/main_scene.h"
 #include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
+#include "game/screens/collection/collection_state_dump.h"
 #include "game/setup/state_dump.h"
 
 namespace drelmoor::content {
@@ -18,6 +19,7 @@ void Register(engine::Engine& engine) {
   RegisterTemplates(engine.resources());
   // The game's part of the automation state (--state).
   RegisterGameState();
+  RegisterCollectionState();
 }
 
 }  // namespace drelmoor::content

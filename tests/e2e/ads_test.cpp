@@ -75,7 +75,9 @@ TEST(AdsE2E, AWatchedMultiplyVideoBooksTheRunsGoldTimesTheRate) {
   Append(script, AutoDugRun());
   Append(script, json::array({{{"state", dir + "/finish.json"}}, {{"tap", "overDouble"}}}));
   Append(script, WatchVideo());
-  auto r = e2e::Play(dir, script, Ready("always", "never"));
+  std::vector<std::string> args = Ready("always", "never");
+  for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+  auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
   const json finish = ReadJson(dir + "/finish.json");
@@ -95,7 +97,9 @@ TEST(AdsE2E, WithNoVideoToBeHadTheMultiplyButtonIsHidden) {
   const std::string dir = e2e::FreshDir("ads_no_video");
   json script = Launch();
   Append(script, AutoDugRun());
-  auto r = e2e::Play(dir, script, Ready("never", "never"));
+  std::vector<std::string> args = Ready("never", "never");
+  for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+  auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.state["objects"]["finishPanel"], true);
   EXPECT_EQ(r.state["objects"]["overDouble"], false);
@@ -106,7 +110,8 @@ TEST(AdsE2E, WithNoVideoToBeHadTheMultiplyButtonIsHidden) {
 TEST(AdsE2E, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
   const std::string dir = e2e::FreshDir("ads_sixth");
   // Four finish screens on this map already, and auto-dig for two runs.
-  e2e::WriteFile(dir + "/preset.json", R"({"dr_limtCount00": 4, "dr_autoLimit": 2})");
+  const auto preset =
+      e2e::AllDiscovered(dir, nlohmann::json::parse(R"({"dr_limtCount00": 4, "dr_autoLimit": 2})"));
   json script = Launch();
   Append(script, AutoDugRun());
   Append(script, json::array({{{"state", dir + "/fifth.json"}},
@@ -120,7 +125,7 @@ TEST(AdsE2E, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
                               {{"tap", "overNormal"}},
                               {{"frames", 5}}}));
   std::vector<std::string> args = Ready("never", "always");
-  args.insert(args.end(), {"--preset", dir + "/preset.json"});
+  args.insert(args.end(), preset.begin(), preset.end());
   auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
@@ -139,13 +144,13 @@ TEST(AdsE2E, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
 
 TEST(AdsE2E, AutoDigWithoutUsesIsRefilledByAWatchedVideo) {
   const std::string dir = e2e::FreshDir("ads_refill");
-  e2e::WriteFile(dir + "/preset.json", R"({"dr_autoLimit": 0})");
+  const auto preset = e2e::AllDiscovered(dir, nlohmann::json::parse(R"({"dr_autoLimit": 0})"));
   json script = Launch();
   Append(script, StartRun());
   script.push_back({{"tap", "autoDig"}});
   Append(script, WatchVideo());
   std::vector<std::string> args = Ready("always", "never");
-  args.insert(args.end(), {"--preset", dir + "/preset.json"});
+  args.insert(args.end(), preset.begin(), preset.end());
   auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.state["store"]["dr_autoLimit"], 5);

@@ -50,8 +50,10 @@ std::vector<std::string> LogLinesWith(const std::string& path, const std::string
 
 TEST(AnalyticsE2E, ARunEndReportsLevelGoldAndBestDepthThenTheFinishAndTheBooking) {
   const std::string dir = e2e::FreshDir("analytics_run");
-  auto r = e2e::Play(dir, PlayOneRun(),
-                     {"--seed", "1", "--dt", "0.02", "--set", "secondAnalytics.channel=itch"});
+  std::vector<std::string> args = {"--seed", "1", "--dt", "0.02", "--set",
+                                   "secondAnalytics.channel=itch"};
+  for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+  auto r = e2e::Play(dir, PlayOneRun(), args);
   ASSERT_EQ(r.status, 0) << r.err;
 
   std::vector<json> events;
@@ -87,7 +89,9 @@ TEST(AnalyticsE2E, AFileThatCannotBeWrittenIsLoggedOnceAndTheRunPlaysToTheEnd) {
   const std::string dir = e2e::FreshDir("analytics_unwritable");
   // A folder where the file belongs: no user, however powerful, can open it as a file.
   std::filesystem::create_directory(dir + "/analytics.jsonl");
-  auto r = e2e::Play(dir, PlayOneRun(), {"--seed", "1", "--dt", "0.02"});
+  std::vector<std::string> args = {"--seed", "1", "--dt", "0.02"};
+  for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+  auto r = e2e::Play(dir, PlayOneRun(), args);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_GT(r.state["game"]["gold"].get<int>(), 200) << "the run's earnings were booked";
   EXPECT_EQ(LogLinesWith(dir + "/drelmoor.log", "analytics.jsonl").size(), 1u);

@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include "e2e_support.h"
+#include "engine/app/app.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ TEST(DataFolderE2E, ASecondCopyRefusesAFolderInUseUntilTheFirstIsGone) {
   ASSERT_TRUE(e2e::WaitForFile(dir + "/up.json", 60)) << e2e::ReadAll(dir + "/stderr-bg.txt");
 
   auto second = e2e::Play(dir, json::parse(R"([{"frames": 5}])"));
-  EXPECT_EQ(second.status, 3);
+  EXPECT_EQ(second.status, engine::App::kStatusInUse);
   EXPECT_NE(second.err.find("in use by another copy of the game"), std::string::npos)
       << second.err;
   EXPECT_TRUE(second.state.is_null()) << "the refused copy ran";

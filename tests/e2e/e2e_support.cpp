@@ -1,5 +1,6 @@
 #include "e2e_support.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,11 +12,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/setup/progress/keys.h"
+#include "game/setup/tables/item_config.h"
+
 namespace e2e {
 namespace fs = std::filesystem;
 
 std::string FreshDir(const std::string& name) {
-  fs::path p = fs::temp_directory_path() / ("drelmoor_e2e_" + name);
+  // The process id keeps runs of the same test apart (several checkouts share the machine).
+  fs::path p =
+      fs::temp_directory_path() / ("drelmoor_e2e_" + name + "_" + std::to_string(getpid()));
   fs::remove_all(p);
   fs::create_directories(p);
   return p.string();
@@ -45,6 +51,15 @@ nlohmann::json FirstLaunch() {
                                 {{"tap", "mapGo"}},
                                 {{"until", {{"inactive", "mapScreen"}}}, {"timeout", 5}},
                                 {{"until", {{"active", "StartUI"}}}, {"timeout", 5}}});
+}
+
+std::vector<std::string> AllDiscovered(const std::string& dir, nlohmann::json keys) {
+  const drelmoor::ItemConfig finds;
+  for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
+    keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;
+  const std::string path = dir + "/preset.json";
+  WriteFile(path, keys.dump());
+  return {"--preset", path};
 }
 
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args) {
@@ -104,6 +119,50 @@ bool WaitForFile(const std::string& path, double seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return true;
+}
+
+RewardServer::RewardServer(const std::string& dir, const nlohmann::json& tables) {
+  const std::string tablesFile = dir + "/tables.json";
+  const std::string db = dir + "/rewards.db";
+  WriteFile(tablesFile, tables.dump(2));
+  int out[2];
+  if (pipe(out) != 0) {
+    error_ = "no pipe";
+    return;
+  }
+  pid_ = fork();
+  if (pid_ == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    close(out[1]);
+    execl(DRELMOOR_REWARDS_BIN, DRELMOOR_REWARDS_BIN, "--port", "0", "--tables", tablesFile.c_str(),
+          "--db", db.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  // The first line names the address: "drelmoor-rewards: listening on http://127.0.0.1:PORT".
+  std::string line;
+  char c;
+  while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+  close(out[0]);
+  const auto colon = line.rfind(':');
+  if (line.find("listening on") == std::string::npos || colon == std::string::npos) {
+    error_ = "the reward server did not start: " + line;
+    Stop();
+    return;
+  }
+  port_ = std::stoi(line.substr(colon + 1));
+}
+
+RewardServer::~RewardServer() {
+  Stop();
+}
+
+void RewardServer::Stop() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 }  // namespace e2e

@@ -78,7 +78,9 @@ TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
                               {{"wait", kLanding}},
                               {{"tap", "overNormal"}},
                               {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
-  auto r = e2e::Play(dir, script, {"--seed", "1", "--dt", "0.02"});
+  std::vector<std::string> args = {"--seed", "1", "--dt", "0.02"};
+  for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+  auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
   EXPECT_EQ(ReadJson(dir + "/started.json")["screen"], "digging");
@@ -106,7 +108,9 @@ TEST(RunE2E, ReachingTheBottomOfTheFirstMapUnlocksTheSecondForGood) {
   const std::string dir = e2e::FreshDir("run_unlock");
   // The deepest opening hole and the most digs the first map sells: auto-dig reaches the
   // bottom long before the digs run out.
-  e2e::WriteFile(dir + "/preset.json", R"({"dr_curr00": 16, "dr_curr01": 17})");
+  std::vector<std::string> args = {"--seed", "1"};
+  for (auto& a : e2e::AllDiscovered(dir, json::parse(R"({"dr_curr00": 16, "dr_curr01": 17})")))
+    args.push_back(a);
   json script = StartRun();
   Append(script, json::array({{{"tap", "autoDig"}},
                               {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
@@ -117,7 +121,7 @@ TEST(RunE2E, ReachingTheBottomOfTheFirstMapUnlocksTheSecondForGood) {
                               {{"wait", kLanding}},
                               {{"tap", "lvUpContinue"}},
                               {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
-  auto first = e2e::Play(dir, script, {"--seed", "1", "--preset", dir + "/preset.json"});
+  auto first = e2e::Play(dir, script, args);
   ASSERT_EQ(first.status, 0) << first.err;
   const json finish = ReadJson(dir + "/finish.json");
   // The run ended on the first map's bottom, 53 m down, not on its last dig.
@@ -153,7 +157,8 @@ TEST(DesktopKeysE2E, SpaceStartsTheRunAsTheStartButtonDoes) {
 // this seed and nothing affordable, the offer check would have drawn one).
 TEST(RunE2E, OpeningTheNextMapLeavesNoUpgradeOfferOnTheOldOne) {
   const std::string dir = e2e::FreshDir("run_unlock_offer");
-  e2e::WriteFile(dir + "/preset.json", R"({"dr_curr00": 16, "dr_curr01": 17, "dr_curr02": 30})");
+  const auto preset = e2e::AllDiscovered(
+      dir, json::parse(R"({"dr_curr00": 16, "dr_curr01": 17, "dr_curr02": 30})"));
   json script = StartRun();
   Append(script, json::array({{{"tap", "autoDig"}},
                               {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
@@ -163,7 +168,9 @@ TEST(RunE2E, OpeningTheNextMapLeavesNoUpgradeOfferOnTheOldOne) {
                               {{"wait", kLanding}},
                               {{"tap", "lvUpContinue"}},
                               {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
-  auto r = e2e::Play(dir, script, {"--seed", "7", "--preset", dir + "/preset.json"});
+  std::vector<std::string> args = {"--seed", "7"};
+  args.insert(args.end(), preset.begin(), preset.end());
+  auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
   ASSERT_EQ(r.state["store"]["dr_lv"], 1);
   for (int map = 0; map < 2; ++map)
@@ -187,14 +194,18 @@ TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
   const std::string seen = e2e::FreshDir("run_close_seen");
   json shown = autoDug("finishPanel");
   shown.push_back({{"state", seen + "/finish.json"}});
-  ASSERT_EQ(e2e::Play(seen, shown, {"--seed", "1"}).status, 0);
+  std::vector<std::string> seenArgs = {"--seed", "1"};
+  for (auto& a : e2e::AllDiscovered(seen)) seenArgs.push_back(a);
+  ASSERT_EQ(e2e::Play(seen, shown, seenArgs).status, 0);
   const int offered = ReadJson(seen + "/finish.json")["game"]["goldAdd"].get<int>();
   ASSERT_GT(offered, 0);
 
   for (const std::string closeOn : {"OverUI", "finishPanel"}) {
     SCOPED_TRACE(closeOn);
     const std::string dir = e2e::FreshDir("run_close_" + closeOn);
-    auto closed = e2e::Play(dir, autoDug(closeOn), {"--seed", "1"});
+    std::vector<std::string> args = {"--seed", "1"};
+    for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+    auto closed = e2e::Play(dir, autoDug(closeOn), args);
     ASSERT_EQ(closed.status, 0) << closed.err;
     EXPECT_EQ(closed.state["store"]["dr_gold"], 200);
 
@@ -211,6 +222,31 @@ TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
     // Booked once: a third start finds nothing more.
     auto third = e2e::Play(dir, json::array({{{"frames", 5}}}), {"--seed", "1"});
     EXPECT_EQ(third.state["game"]["gold"], 200 + offered);
+  }
+}
+
+// The player's log marks each start and keeps the game's own diagnostics out unless asked for.
+TEST(RunE2E, TheLogMarksEachStartAndShowsDiagnosticsOnlyWhenVerbose) {
+  json script = StartRun();
+  Append(script, json::array({{{"tap", "autoDig"}},
+                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}}}));
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose);
+    const std::string dir = e2e::FreshDir(verbose ? "log_verbose" : "log_plain");
+    std::vector<std::string> args = {"--seed", "1"};
+    for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
+    if (verbose) args.push_back("--verbose");
+    ASSERT_EQ(e2e::Play(dir, script, args).status, 0);
+    ASSERT_EQ(e2e::Play(dir, json::array({{{"frames", 2}}}), {"--seed", "1"}).status, 0);
+    std::ifstream log(dir + "/drelmoor.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    size_t starts = 0;
+    for (size_t at = text.find("==== drelmoor starts"); at != std::string::npos;
+         at = text.find("==== drelmoor starts", at + 1))
+      ++starts;
+    EXPECT_EQ(starts, 2u);
+    for (const char* diagnostic : {"GameOver", "addShowLine", "FirstDigging.depth"})
+      EXPECT_EQ(text.find(diagnostic) != std::string::npos, verbose) << diagnostic;
   }
 }
 

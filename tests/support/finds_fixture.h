@@ -1,7 +1,8 @@
 #pragma once
 // A bare dig site for the finds: an engine without an audio device, an in-memory store, a
-// camera at the origin, the canvas, a gold label template like the scene's, and global entity 0
-// with the grid, the miner, the tables and the run's collection. Vibrations are recorded.
+// camera at the origin, the canvas, the scene's own templates (the gold label among them), and
+// global entity 0 with the grid, the miner, the tables and the run's collection. Vibrations are
+// recorded.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "support/world_fixture.h"
+#include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
 #include "engine/media/audio_source.h"
 #include "engine/platform/store.h"
@@ -34,38 +35,12 @@
 #include "game/screens/sound/vibrator.h"
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "support/world_fixture.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/sync/sync_adapters.h"
 #include "toolkit/tweens/tween_adapters.h"
 
 namespace drelmoor {
-
-inline constexpr const char* kGoldLabel = "Prefabs/goldUI";
-
-// The flying gold label: picture (0), plain amount (1), outlined amount (2), boss marker (3).
-inline engine::GameObject* BuildTestGoldLabel(engine::GameObject* parent) {
-  using engine::GameObject;
-  GameObject* root = GameObject::Create("goldUI", parent);
-  root->AddComponent<SceneEntity>();
-  root->AddComponent<PositionAdapter>();
-  root->AddComponent<ScaleAdapter>();
-  root->AddComponent<RenderdObjectAdapter>();
-  root->AddComponent<MoveToAdapter>();
-  root->AddComponent<ScaleToAdapter>();
-  root->AddComponent<ActiveAdapter>();
-  auto ui = std::make_shared<ItemGoldUI>();
-  GameObject* image = GameObject::Create("image", root);
-  image->AddComponent<engine::RectTransform>();
-  ui->image = image->AddComponent<engine::Image>();
-  ui->gold = GameObject::Create("gold", root)->AddComponent<engine::Text>();
-  GameObject* outline = GameObject::Create("goldOutline", root);
-  ui->gold_outline = outline->AddComponent<engine::Text>();
-  outline->SetActive(false);
-  ui->extra = GameObject::Create("extra", root);
-  ui->extra->SetActive(false);
-  root->AddComponent<ItemGoldUIAdapter>()->value = ui;
-  return root;
-}
 
 class FindsFixture : public testing::WorldFixture {
  protected:
@@ -85,7 +60,7 @@ class FindsFixture : public testing::WorldFixture {
     cam->localPosition({0, 0, -10});
     camera = cam->AddComponent<engine::Camera>();
     canvas = engine::GameObject::Create("Canvas");
-    e.resources().RegisterTemplate(kGoldLabel, BuildTestGoldLabel);
+    content::RegisterTemplates(e.resources());
 
     g->Add<GObjectRef>()->objs["Canvas"] = canvas;
     g->Add<SceneCamera>()->main = camera;
@@ -93,7 +68,7 @@ class FindsFixture : public testing::WorldFixture {
     player = g->Add<Player>();
     player->sign = 1;
     config = g->Add<ItemConfig>();
-    config->goldPrefab = e.resources().LoadTemplate(kGoldLabel);
+    config->goldPrefab = e.resources().LoadTemplate(content::kGoldLabelTemplate);
     names = g->Add<ResouseConfig>();
     collection = g->Add<ItemCollection>();
     income = g->Add<ExtraIncome>();

@@ -54,6 +54,9 @@ class WorldFixture : public ::testing::Test {
   }
   ~WorldFixture() override { Runner::world.reset(); }
 
+  // Makes this world the runner's (`Runner::world`), for code that reaches the world through it;
+  // the fixture still owns it.
+  void ShareWorld() { Runner::world = std::shared_ptr<World>(std::shared_ptr<World>(), &world); }
   // Gives the engine a store at `path` ("" keeps it in memory), replacing the one it had.
   void UseStore(const std::string& path = "") { e.store(std::make_unique<engine::Store>(path)); }
   engine::Store& store() { return *e.store(); }

@@ -670,6 +670,19 @@ def gem_crystal(p, v):
     p.sparkle(140, 44, 11)
 
 
+def gem_bigcrystal(p, v):
+    """A great cluster of sea-green points on a dark stone, wider and taller than a crystal."""
+    rock(p, 97, "#4e4a58", cx=100, cy=160, rx=80, ry=26, corners=9, jitter=0.18, corner=9)
+    base = "#7de8d2"
+    for x, y, w, length, a in [(56, 158, 28, 42, -40), (146, 158, 28, 44, 38),
+                               (66, 154, 36, 84, -26), (136, 154, 36, 88, 24),
+                               (84, 152, 40, 112, -9), (118, 152, 40, 104, 10),
+                               (101, 158, 46, 130, 0)]:
+        prism(p, x, y, w, length, a, base)
+    p.sparkle(48, 60, 10)
+    p.sparkle(150, 34, 13)
+
+
 def gem_amethyst(p, v):
     """A broken geode: a rock shell around a hollow lined with purple points."""
     cx, cy = 100, 102
@@ -1199,6 +1212,7 @@ DRAWINGS = {
     "gold": ore_gold, "platinum": ore_platinum, "obsidian": ore_obsidian,
     "radium": ore_radium,
     "diamonds": gem_diamonds, "ruby": gem_ruby, "emerald": gem_emerald, "crystal": gem_crystal,
+    "bigcrystal": gem_bigcrystal,
     "amethyst": gem_amethyst,
     "bone": fossil_bone, "dinoskull": fossil_dinoskull, "fishbone": fossil_fishbone,
     "humanskull": fossil_humanskull, "shell": fossil_shell, "coral": fossil_coral,

@@ -28,6 +28,14 @@ inline constexpr const char* kFindFlash = "Texture/items/flash";
 inline constexpr const char* kPuff = "Texture/fx/puff";
 inline constexpr const char* kBlast = "Texture/fx/blast";
 inline constexpr const char* kSparkle = "Texture/fx/sparkle";
+inline constexpr const char* kFxCoin = "Texture/fx/coin";
+
+// --- the boss level ---
+inline constexpr const char* kBossCave = "Texture/boss/cave";
+inline constexpr const char* kBossStone = "Texture/boss/stone";
+inline constexpr const char* kBossCoins = "Texture/boss/coins";
+inline constexpr const char* kBossBanner = "Texture/boss/banner";
+inline constexpr const char* kBossFlash = "Texture/boss/flash";
 
 // --- world objects ---
 inline constexpr const char* kElevator = "Texture/Elevator/elevator";
@@ -111,6 +119,11 @@ inline constexpr const char* kIslandsLocked[] = {"Texture/map/island_locked0",
 inline constexpr const char* kRoadsLocked[] = {"Texture/map/road_locked0",
                                                "Texture/map/road_locked1"};
 inline constexpr const char* kTipHead = "Texture/map/tip_head";
+
+// --- the collection book (the game reads the pages' pictures by name from Texture/collection/) ---
+inline constexpr const char* kBookPanel = "Texture/collection/panel";
+inline constexpr const char* kClaimButton = "Texture/collection/claim";
+inline constexpr const char* kDot = "Texture/collection/dot";
 
 // --- result list tags (the game loads these by name too) ---
 inline constexpr const char* kNewTag = "Texture/new_tag";

@@ -1,6 +1,7 @@
 // The dig site's templates: a ground cell, a fillet in a corner of the starting shaft, a find in
-// a cell, and the four effects (dust of a dug cell, the burst at the bottom of the shaft, the
-// sparkle of an eaten find, the blast of an explosive).
+// a cell, the four effects (dust of a dug cell, the burst at the bottom of the shaft, the
+// sparkle of an eaten find, the blast of an explosive) and the boss level's two (the gold
+// knocked out by a tap, the shower of coins at its end).
 //
 // Each effect is a scene entity that ends itself: its TimeCount runs for the effect's lifetime and
 // CountDownRemove ends the entity then (its object goes with it). Effects whose colours the game
@@ -36,12 +37,17 @@ constexpr int kOrderFindFlash = -57;
 constexpr int kOrderFind = -56;
 constexpr int kOrderDust = 28;
 constexpr int kOrderEffect = 35;
+// The boss level's effects play over its cave and stone (layout::world::kOrderBossStone).
+constexpr int kOrderBossEffect = 70;
 
 // Lifetimes of the effects in seconds: a little longer than their longest-lived particle.
 constexpr float kDigGroundLife = 1.0f;
 constexpr float kDigHoleEndLife = 1.4f;
 constexpr float kEatItemLife = 1.1f;
 constexpr float kBlastLife = 1.4f;
+constexpr float kBossGoldLife = 0.9f;
+constexpr float kCoinShowerLife = 2.6f;
+constexpr float kCardCoinsLife = 1.6f;
 
 // A ground cell: the current map's cell picture, shaped every frame through its own material.
 GameObject* BuildGroundCell(GameObject* parent) {
@@ -258,6 +264,70 @@ GameObject* BuildBlastEffect(GameObject* parent) {
   return root;
 }
 
+// A tap on the boss stone: coins and sparkles knocked out where the finger is, jumping up and
+// falling away.
+GameObject* BuildBossGoldEffect(GameObject* parent) {
+  GameObject* root = EffectRoot("BossGoldEffect", parent, kBossGoldLife);
+  ParticleSystem* coins = AddParticles(root, kOrderBossEffect);
+  coins->sprite = Art(art::kFxCoin);
+  coins->duration = 0.05f;
+  coins->bursts = {{0, 5}};
+  coins->startLifetime = {0.5f, 0.8f};
+  coins->startSpeed = {3, 5.5f};
+  coins->spread = 120;
+  coins->startSize = {0.3f, 0.45f};
+  coins->startRotation = {0, 360};
+  coins->angularVelocity = {-400, 400};
+  coins->gravity = {0, -14};
+  coins->startColor = {1, 1, 1, 1};
+  coins->endColor = {1, 1, 1, 0.6f};
+
+  ParticleSystem* glints = ChildParticles(root, "bossGoldGlints", {}, kOrderBossEffect);
+  glints->sprite = Art(art::kSparkle);
+  glints->duration = 0.05f;
+  glints->bursts = {{0, 6}};
+  glints->startLifetime = {0.25f, 0.45f};
+  glints->startSpeed = {1.5f, 3};
+  glints->spread = 360;
+  glints->startSize = {0.25f, 0.5f};
+  glints->drag = 3;
+  glints->endSizeScale = 0.3f;
+  glints->startColor = Color::Hex(0xfff6c8, 1);
+  glints->endColor = Color::Hex(0xffd23f, 0);
+  return root;
+}
+
+// The end of a boss level with taps: a shower of coins bursting out over the whole view.
+GameObject* BuildCoinShower(GameObject* parent) {
+  GameObject* root = EffectRoot("baojinbi", parent, kCoinShowerLife);
+  ParticleSystem* coins = AddParticles(root, kOrderBossEffect);
+  coins->sprite = Art(art::kFxCoin);
+  coins->duration = 0.6f;
+  coins->bursts = {{0, 30}, {0.3f, 20}};
+  coins->startLifetime = {1.4f, 2.0f};
+  coins->startSpeed = {6, 11};
+  coins->spread = 150;
+  coins->shapeRadius = 0.8f;
+  coins->startSize = {0.45f, 0.75f};
+  coins->startRotation = {0, 360};
+  coins->angularVelocity = {-360, 360};
+  coins->gravity = {0, -12};
+  coins->startColor = {1, 1, 1, 1};
+  coins->endColor = {1, 1, 1, 1};
+  coins->alphaOverLifetime = engine::AnimationCurve{{0, 1, 0, 0}, {0.8f, 1, 0, 0}, {1, 0, 0, 0}};
+  return root;
+}
+
+// A shower of coins flung up from the middle of the screen and falling away.
+GameObject* BuildCardCoinsEffect(GameObject* parent) {
+  GameObject* root = EffectRoot("cardCoinsEffect", parent, kCardCoinsLife);
+  ParticleSystem* coins = AddParticles(root);
+  engine::particle_presets::Coins(*coins, 30);
+  ParticleSystem* sparks = ChildParticles(root, "cardCoinsSparks");
+  engine::particle_presets::Sparkle(*sparks, false, Color::Hex(0xfff2a8));
+  return root;
+}
+
 }  // namespace
 
 void RegisterDigTemplates(engine::Resources& resources) {
@@ -268,6 +338,9 @@ void RegisterDigTemplates(engine::Resources& resources) {
   resources.RegisterTemplate(kDigHoleEndEffect, BuildDigHoleEndEffect);
   resources.RegisterTemplate(kEatItemEffect, BuildEatItemEffect);
   resources.RegisterTemplate(kBlastEffect, BuildBlastEffect);
+  resources.RegisterTemplate(kBossGoldEffect, BuildBossGoldEffect);
+  resources.RegisterTemplate(kCoinShowerEffect, BuildCoinShower);
+  resources.RegisterTemplate(kCardCoinsEffect, BuildCardCoinsEffect);
 }
 
 }  // namespace drelmoor::content

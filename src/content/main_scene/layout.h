@@ -53,6 +53,9 @@ inline constexpr int kOrderBit = 25;
 inline constexpr int kOrderMiner = 30;
 inline constexpr int kOrderMeter = 40;
 inline constexpr int kOrderNeedle = 41;
+// The boss level's cave covers the whole dig site; its stone and coins stand in front of it.
+inline constexpr int kOrderBossCave = 60;
+inline constexpr int kOrderBossStone = 62;
 
 // The sky (540x800 shown at twice its size) reaches from behind the hills to above the top of
 // the tallest phone screen (world 14.7 at 1080x2340).
@@ -138,6 +141,8 @@ inline constexpr float kPropPriceBottom = 22;
 inline constexpr Vec2 kPropAd{120, 80};
 inline constexpr Vec2 kPropRed{74, 74};
 inline constexpr Vec2 kPropRedPos{18, 18};  // over the top-right corner
+// The collection book's notification dot.
+inline constexpr Vec2 kDot{56, 56};
 // The energy bar that fills after the press, in the start button's place.
 inline constexpr Vec2 kEnergy{700, 110};
 inline constexpr Vec2 kEnergyFillInset{-40, -36};
@@ -318,32 +323,67 @@ inline constexpr float kGoBottom = 60;
 }  // namespace map_screen
 
 namespace book {
+// The pages fill the panel; their parts keep clear of the book's ribbon and close button at the
+// top (kViewTop) and of the bottom edge (kViewBottom).
 inline constexpr float kViewTop = 250;
 inline constexpr float kViewBottom = 60;
-inline constexpr Vec2 kTitle{600, 110};
-inline constexpr float kTitleTop = 30;
+inline constexpr Vec2 kTitle{640, 110};
+inline constexpr float kTitleTop = kViewTop + 30;
+inline constexpr Vec2 kNameImg{96, 96};
+inline constexpr float kNameImgX = 40;
 inline constexpr Vec2 kNeedCaption{800, 60};
-inline constexpr float kNeedCaptionTop = 170;
+inline constexpr float kNeedCaptionTop = kViewTop + 160;
 inline constexpr Vec2 kSlot{170, 170};
 inline constexpr float kSlotStep = 200;
-inline constexpr float kSlotsTop = 240;
+inline constexpr float kSlotsTop = kViewTop + 230;
 inline constexpr Vec2 kSlotMark{70, 70};
 inline constexpr Vec2 kSlotMarkPos{-8, 8};
 inline constexpr Vec2 kSlotItem{130, 130};
-inline constexpr Vec2 kGrid{640, 600};
-inline constexpr float kGridTop = 470;
+inline constexpr Vec2 kGrid{660, 640};
+inline constexpr float kGridTop = kViewTop + 430;
 inline constexpr Vec2 kGridCell{170, 170};
-inline constexpr Vec2 kGridSpacing{26, 26};
+inline constexpr Vec2 kGridSpacing{26, 18};
 inline constexpr float kGridPadding = 24;
+inline constexpr Vec2 kCellItem{120, 120};
+inline constexpr Vec2 kCellMark{56, 56};
 inline constexpr Vec2 kAward{200, 200};
-inline constexpr float kAwardBottom = 250;
+inline constexpr float kAwardBottom = kViewBottom + 200;
 inline constexpr Vec2 kAwardMark{90, 90};
 inline constexpr Vec2 kLight{360, 360};
-inline constexpr Vec2 kGet{360, 130};
-inline constexpr float kGetBottom = 90;
+inline constexpr Vec2 kGet{340, 120};
+inline constexpr float kGetBottom = kViewBottom + 40;
+// The wear switch of a skin award, beside the award.
+inline constexpr Vec2 kWear{250, 96};
+inline constexpr float kWearX = 260;
+inline constexpr Vec2 kWearBox{72, 72};
 inline constexpr Vec2 kArrow{110, 130};
 inline constexpr float kArrowX = 455;
 }  // namespace book
+
+namespace boss {
+// The banner over the dig site, and its caption.
+inline constexpr Vec2 kBanner{900, 300};
+inline constexpr float kBannerY = 380;
+inline constexpr Vec2 kBannerText{620, 120};
+inline constexpr float kBannerTextY = -10;
+// The countdown and the counted gold along the top, below the HUD's gauges.
+inline constexpr Vec2 kTimeBox{420, 120};
+inline constexpr float kTimeTop = 330;
+inline constexpr Vec2 kGoldBox{560, 120};
+inline constexpr float kGoldTop = 470;
+inline constexpr Vec2 kCoin{96, 96};
+inline constexpr Vec2 kHint{900, 90};
+inline constexpr float kHintBottom = 470;
+// The cave around the camera, the stone a little below the middle (world units, from the
+// camera's centre); the cave's picture is 10.8 by 19.2 units and is drawn larger for tall
+// screens.
+inline constexpr float kCaveScale = 1.35f;
+inline constexpr Vec3 kStone{0, -1.2f, 0};
+inline constexpr float kStoneScale = 1.5f;
+// How far the stage shakes, in world units, and for how many frames.
+inline constexpr float kShake = 0.18f;
+inline constexpr engine::Vec2i kShakeFrames{8, 14};
+}  // namespace boss
 
 namespace popup {
 inline constexpr Vec2 kRateUs{860, 760};

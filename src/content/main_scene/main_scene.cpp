@@ -3,21 +3,26 @@
 #include <string>
 
 #include "content/main_scene/art.h"
+#include "content/main_scene/art_miner.h"
 #include "content/main_scene/curves.h"
 #include "content/main_scene/layout.h"
 #include "content/main_scene/names.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
 #include "engine/core/engine.h"
+#include "engine/media/animator.h"
 #include "engine/media/audio_clip.h"
 #include "engine/media/audio_source.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "framework/gameobject_reference_adapter.h"
 #include "framework/runner.h"
 #include "framework/scene_entity.h"
 #include "game/digsite/backdrop/backdrop_adapters.h"
 #include "game/progression/lv_up_ui.h"
 #include "game/progression/upgrades/prop_txt_ui.h"
+#include "game/run/boss/boss_ui.h"
 #include "game/run/over_distance_ui.h"
 #include "game/run/over_ui.h"
 #include "game/run/start/bg_effect.h"
@@ -25,23 +30,31 @@
 #include "game/run/start/double_tip_ui.h"
 #include "game/run/start/grade_ui.h"
 #include "game/run/start/meter_tip.h"
+#include "game/screens/collection/discover_ui.h"
 #include "game/screens/desktop_keys.h"
 #include "game/screens/hud/auto_dig_ui.h"
 #include "game/screens/hud/bit_ui.h"
 #include "game/screens/hud/depth_ui.h"
 #include "game/screens/hud/dig_info_ui.h"
 #include "game/screens/hud/energy_ui.h"
+#include "game/screens/popups/off_line_tip_ui.h"
+#include "game/screens/popups/rate_us_ui.h"
+#include "game/screens/settings/setting_ui.h"
 #include "game/screens/skins/charater_ui_adapter.h"
 #include "game/screens/sound/simple_audio.h"
 #include "game/screens/start/map_ui.h"
 #include "game/setup/bootstrap/entry.h"
 #include "game/setup/bootstrap/init.h"
 #include "game/setup/offline/game_offline.h"
+#include "game/setup/tables/skin_config.h"
 #include "services/ads/ad_adapters.h"
 #include "services/ads/my_app_start.h"
 #include "services/analytics/af_initer.h"
 #include "services/analytics/analytic_adapter.h"
 #include "services/analytics/um_initer.h"
+#include "services/cards/gp_card.h"
+#include "services/cards/gpc_popups.h"
+#include "services/cards/reward_card_adapter.h"
 #include "toolkit/animators/animator_adapters.h"
 #include "toolkit/scene/bounce_out.h"
 #include "toolkit/sync/sync_adapters.h"
@@ -71,10 +84,11 @@ void BuildRunStartBindings(GameObject* global);
 void BuildHudBindings(GameObject* global);
 void BuildStartScreenBindings(GameObject* global);
 void BuildResultBindings(GameObject* global);
+void BuildPopupBindings(GameObject* global);
 
 // Global 0: the shared state. Its scene part is the named objects the game looks up, the
 // miner's picture, the level's sky and view, and the grass over the shaft.
-void BuildDefaultGlobal(GameObject* runner) {
+GameObject* BuildDefaultGlobal(GameObject* runner) {
   GameObject* global = Global("DefaultGlobl", runner);
   auto* refs = global->AddComponent<GameobjectReferenceAdapter>();
   for (std::string_view name : names::kGameObjects)
@@ -98,10 +112,57 @@ void BuildDefaultGlobal(GameObject* runner) {
   global->AddComponent<AnalyticAdapter>();
   global->AddComponent<InterstitialAdAdapter>();
   global->AddComponent<RewardAdAdapter>();
+  auto* cards = global->AddComponent<RewardCardAdapter>();
+  cards->bonus = Find("cardBonusPopup")->GetComponent<GPCBonus>();
+  cards->gPCard = Find("cardEntry")->GetComponent<GPCard>();
   BuildRunStartBindings(global);
   BuildHudBindings(global);
   BuildResultBindings(global);
   BuildStartScreenBindings(global);
+  BuildPopupBindings(global);
+  BuildCollectionBindings(global);
+  return global;
+}
+
+// The settings panel, the rate-us prompt and the offline earnings.
+void BuildPopupBindings(GameObject* global) {
+  auto* settings = global->AddComponent<SettingUIAdapter>();
+  settings->value = std::make_shared<SettingUI>();
+  settings->value->parent = Find("settingPanel");
+  settings->value->music = Find("settingMusic")->GetComponent<TL>();
+  settings->value->effect = Find("settingEffect")->GetComponent<TL>();
+  settings->value->vib = Find("settingVib")->GetComponent<TL>();
+  settings->value->open = Find("settingOpen")->GetComponent<engine::Button>();
+  settings->value->closes = {Find("settingClose")->GetComponent<engine::Button>()};
+
+  auto* rate = global->AddComponent<RateUsUIAdapter>();
+  rate->value = std::make_shared<RateUsUI>();
+  rate->value->parent = Find("rateUsPopup");
+  rate->value->rateus = Find("rateUsRate")->GetComponent<engine::Button>();
+  rate->value->close = Find("rateUsClose")->GetComponent<engine::Button>();
+  rate->value->moveable = Find("rateUsPopupPanel")->GetComponent<SceneMoveTo>();
+
+  auto* offline = global->AddComponent<OffLineTipUIAdapter>();
+  offline->value = std::make_shared<OffLineTipUI>();
+  offline->value->parent = Find("offlinePopup");
+  offline->value->total = Find("offlineTotal")->GetComponent<engine::Text>();
+  offline->value->doubleTxt = Find("offlineDoubleTxt")->GetComponent<engine::Text>();
+  offline->value->normalBtn = Find("offlineNormal")->GetComponent<engine::Button>();
+  offline->value->doubleBtn = Find("offlineDouble")->GetComponent<engine::Button>();
+}
+
+// The skins the miner and the drill bit can wear; the default sets are the ones their animators
+// start with.
+void BuildSkinBindings(GameObject* global, GameObject* bit) {
+  auto skins = std::make_shared<SkinConfig>();
+  GameObject* miner = Find("playerPic");
+  skins->player = miner ? miner->GetComponent<engine::Animator>() : nullptr;
+  skins->drill = bit->GetComponent<engine::Animator>();
+  if (engine::Animator* a = skins->player.get()) skins->playerSkins.push_back(a->controller());
+  if (engine::Animator* a = skins->drill.get()) skins->drillSkins.push_back(a->controller());
+  for (int id = 1; id <= art::kMinerSkins; ++id) skins->playerSkins.push_back(MinerSkin(id));
+  for (int id = 1; id <= art::kDrillSkins; ++id) skins->drillSkins.push_back(DrillSkin(id));
+  global->AddComponent<SkinConfigAdapter>()->value = skins;
 }
 
 // The upgrade buttons and the map screen.
@@ -207,6 +268,14 @@ void BuildResultBindings(GameObject* global) {
   lvUp->nameTxt = Find("lvUpName");
   lvUp->maxmeterTxt = Find("lvUpDepth");
   lvUp->continueBtn = Find("lvUpContinue");
+
+  auto* discover = global->AddComponent<DiscoverUIAdapter>();
+  discover->owener = Find("discoverPanel");
+  discover->item = Find("discoverItem");
+  discover->name = Find("discoverName");
+  discover->bouns = Find("discoverBonus");
+  discover->specal = Find("discoverTag");
+  discover->continueBtn = Find("discoverContinue");
 }
 
 // The music player: the game starts it; its volume follows the entity's Alpha.
@@ -235,7 +304,10 @@ GameObject* BuildCanvas() {
   BuildTopBar(canvas);
   BuildRunStartUI(canvas);
   BuildResultScreen(canvas);
+  BuildBossScreen(canvas);
   BuildFadeUI(canvas);
+  // Over the result screen, under the screens and popups that cover it.
+  BuildCardEntry(canvas);
   BuildDiscoverPanel(canvas);
   BuildLevelUpScreen(canvas);
   BuildMapScreen(canvas);
@@ -263,7 +335,7 @@ void BuildRunner() {
   runner->AddComponent<MyAppStart>();
 
   // The global entities, in GlobalName order.
-  BuildDefaultGlobal(runner);
+  GameObject* global = BuildDefaultGlobal(runner);
   // The power meter's needle, which the game swings.
   Show(Global("WatchHand", runner), "meterNeedle");
   // The finish panel's depth bar.
@@ -288,14 +360,28 @@ void BuildRunner() {
   auto* drill = bit->AddComponent<BitUIAdapter>();
   drill->bit = bit;
   drill->stretching = Find("drillPole");
-  // The boss level's gold counter.
-  Global("BossLv", runner)->AddComponent<AnimAddedValueAdapter>();
+  BuildSkinBindings(global, bit);
+  // The boss level: its screens and its gold counter.
+  GameObject* boss = Global("BossLv", runner);
+  auto* bossUI = boss->AddComponent<BossUIAdapter>();
+  bossUI->value = std::make_shared<BossUI>();
+  bossUI->value->parent = Find("bossScreen");
+  bossUI->value->tip = Find("bossTip");
+  bossUI->value->time = Find("bossTime")->GetComponent<engine::Text>();
+  bossUI->value->gold = Find("bossGold")->GetComponent<engine::Text>();
+  bossUI->value->flish = Find("bossFlash");
+  bossUI->value->goldAnim = Find("bossCoins");
+  bossUI->stoneUE = Find("bossStone")->GetComponent<SceneEntity>();
+  bossUI->shakeUE = Find("bossStage")->GetComponent<SceneEntity>();
+  boss->AddComponent<AnimAddedValueAdapter>();
+  BuildBossWatch(runner);
   BuildMusic(runner);
 }
 
 void BuildMainScene() {
   BuildCamera();
   BuildWorld();
+  BuildBossStage(Find("Main Camera"));
   BuildCanvas();
   // Last: the global entities refer to objects of the world and the canvas.
   BuildRunner();

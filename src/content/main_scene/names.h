@@ -28,10 +28,10 @@ inline constexpr std::array<std::string_view, 42> kStable = {
     "cardLimitClose"};
 
 // The screens and popups those buttons open, so scripts can wait for them.
-inline constexpr std::array<std::string_view, 12> kScreens = {
-    "mapScreen",      "lvUpScreen",     "settingPanel", "collectPanel",
-    "discoverPanel",  "rateUsPopup",    "offlinePopup", "cardDialog",
-    "cardBonusPopup", "cardLimitPopup", "adPanel",      "finishPanel"};
+inline constexpr std::array<std::string_view, 14> kScreens = {
+    "mapScreen",   "lvUpScreen",   "settingPanel", "collectPanel",   "discoverPanel",
+    "rateUsPopup", "offlinePopup", "cardDialog",   "cardBonusPopup", "cardLimitPopup",
+    "adPanel",     "finishPanel",  "bossTip",      "bossScreen"};
 
 // The global entities' scene objects below the runner, in GlobalName order.
 inline constexpr std::array<std::string_view, 8> kGlobals = {

@@ -15,6 +15,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screens/settings/tl.h"
+#include "game/screens/sound/botton_sound.h"
+#include "services/cards/gp_card.h"
+#include "services/cards/gpc_popups.h"
 #include "toolkit/scene/anim_hide.h"
 #include "toolkit/scene/scene_move_to.h"
 #include "toolkit/scene/scene_scale_to.h"
@@ -34,6 +38,7 @@ constexpr float kShowAnim = 0.3f;   // seconds of the card popups' pop-in
 void BuildSwitch(GameObject* panel, const std::string& name, float y) {
   GameObject* sw = Node(name, panel, Place::Centered(G::kSwitch, {G::kSwitchX, y}));
   auto* button = sw->AddComponent<engine::Button>();
+  sw->AddComponent<BottonSound>();
   GameObject* track = Picture(name + "Bg", sw, Place::Fill(), art::kSwitchOn);
   button->targetGraphic = track->GetComponent<engine::Image>();
   const float travel = (G::kSwitch.x - G::kKnob.x) / 2;
@@ -46,6 +51,7 @@ void BuildSwitch(GameObject* panel, const std::string& name, float y) {
   glide->useLocal = true;
   glide->speed = kKnobSpeed;
   glide->curve = curves::Smooth();
+  sw->AddComponent<TL>();
 }
 
 void BuildSettingRow(GameObject* panel, const std::string& name, const char* icon,
@@ -136,10 +142,11 @@ void BuildCardScreens(GameObject* canvas) {
   dialog.root->AddComponent<engine::Animator>()->controller(ShowAnimations());
   PanelText("cardDialogText", dialog.panel, P::kTextOverAmountY,
             "Reach $100 and cash it\nout as a gift card.");
-  Label("cardDialogGold", dialog.panel, Place::Centered(P::kAmount, {0, P::kAmountY}), "",
-        style::Outlined(style::kHuge, style::kGold));
-  BottomButton("cardCashout", dialog.panel, art::kBtnGreen, "CASH OUT");
-  CloseButton("cardCancel", dialog.panel);
+  GameObject* balance =
+      Label("cardDialogGold", dialog.panel, Place::Centered(P::kAmount, {0, P::kAmountY}), "",
+            style::Outlined(style::kHuge, style::kGold));
+  GameObject* cashout = BottomButton("cardCashout", dialog.panel, art::kBtnGreen, "CASH OUT");
+  GameObject* cancel = CloseButton("cardCancel", dialog.panel);
   GameObject* toast = Picture("cardToast", dialog.panel,
                               Place::At(L::kBottom, P::kToast, {0, P::kToastBottom}), art::kPill);
   Label("cardToastTxt", toast, Place::Fill(L::kMargin, L::kMargin, 0, 0), "",
@@ -147,20 +154,45 @@ void BuildCardScreens(GameObject* canvas) {
       ->GetComponent<engine::Text>()
       ->wrap = true;
   toast->AddComponent<AnimHide>();
+  auto* message = toast->AddComponent<Toast>();
   toast->SetActive(false);
+  auto* dia = dialog.root->AddComponent<GPCDialog>();
+  dia->animGP = dialog.root->GetComponent<engine::Animator>();
+  dia->cancel = cancel->GetComponent<engine::Button>();
+  dia->crashout = cashout->GetComponent<engine::Button>();
+  dia->toast = message;
+  dia->gold = balance->GetComponent<engine::Text>();
 
   Popup bonus = MakePopup("cardBonusPopup", canvas, P::kCardBonus, "BONUS!");
   bonus.root->AddComponent<engine::Animator>()->controller(ShowAnimations());
   PanelText("cardBonusText", bonus.panel, P::kTextOverAmountY,
             "Lucky you! Your card\nbalance grows by:");
-  Label("cardBonusGold", bonus.panel, Place::Centered(P::kAmount, {0, P::kAmountY}), "",
-        style::Outlined(style::kHuge, style::kGold));
-  BottomButton("cardBonus", bonus.panel, art::kBtnGreen, "CLAIM");
+  GameObject* offer =
+      Label("cardBonusGold", bonus.panel, Place::Centered(P::kAmount, {0, P::kAmountY}), "",
+            style::Outlined(style::kHuge, style::kGold));
+  GameObject* claim = BottomButton("cardBonus", bonus.panel, art::kBtnGreen, "CLAIM");
 
   Popup limit = MakePopup("cardLimitPopup", canvas, P::kCardLimit, "DAILY LIMIT");
   limit.root->AddComponent<engine::Animator>()->controller(ShowAnimations());
   PanelText("cardLimitText", limit.panel, P::kAmountY, "That was today's last\ncard bonus.");
-  BottomButton("cardLimitClose", limit.panel, art::kBtnBlue, "OK");
+  GameObject* close = BottomButton("cardLimitClose", limit.panel, art::kBtnBlue, "OK");
+  auto* notice = limit.root->AddComponent<GPCLimit>();
+  notice->showed = limit.root->GetComponent<engine::Animator>();
+  notice->close = close->GetComponent<engine::Button>();
+
+  auto* popup = bonus.root->AddComponent<GPCBonus>();
+  popup->animGP = bonus.root->GetComponent<engine::Animator>();
+  popup->gold = offer->GetComponent<engine::Text>();
+  popup->bonus = claim->GetComponent<engine::Button>();
+  popup->gpclimit = notice;
+
+  // The entry button's holder (built earlier, under the popups).
+  if (GameObject* entry = Find("cardEntry")) {
+    auto* card = entry->AddComponent<GPCard>();
+    card->dia = dia;
+    card->open = Find("cardOpen")->GetComponent<engine::Button>();
+    card->gold = Find("cardGold")->GetComponent<engine::Text>();
+  }
 }
 
 void BuildAdvertPanel(GameObject* canvas) {

@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screens/collection/tip_check.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/scene/scene_scale_to.h"
 
@@ -76,13 +77,19 @@ void BuildTopBar(GameObject* canvas) {
       "GoldTxt", pill, Place::At(L::kLeft, T::kGoldText, {T::kGoldTextInset, 0}), "",
       style::Aligned(style::Outlined(style::kLarge, style::kGold), engine::TextAnchor::MiddleLeft))
       ->AddComponent<ShrinkToFit>();
+}
 
+void BuildCardEntry(GameObject* canvas) {
+  // A full-screen layer over the top bar: the balance dialog opens stretched over it.
+  GameObject* entry = Layer("cardEntry", canvas);
+  GameObject* bar = Node("cardBar", entry, Place::TopBand(T::kHeight, T::kTopGap));
   // The card balance's entry button: shown while the reward service is open.
   GameObject* card =
       PressButton("cardOpen", bar, Place::At(L::kLeft, T::kCard, {L::kMargin, 0}), art::kPill);
   Picture("cardIcon", card, Place::At(L::kLeft, T::kCardIcon, {T::kCoinInset, 0}), art::kIconCard);
   Label("cardGold", card, Place::At(L::kRight, T::kCardText, {-T::kCoinInset, 0}), "",
-        style::Aligned(style::Outlined(style::kBody), engine::TextAnchor::MiddleRight));
+        style::Aligned(style::Outlined(style::kBody), engine::TextAnchor::MiddleRight))
+      ->AddComponent<ShrinkToFit>();
   card->SetActive(false);
 }
 
@@ -105,8 +112,10 @@ void BuildStartScreen(GameObject* canvas) {
                  Place::At(L::kTopLeft, S::kSideButton, {L::kMargin, -S::kSideButtonTop}),
                  art::kIconBook, "BOOK");
   // The book's notification dot: a page can be claimed.
-  Picture("collectDot", book, Place::At(L::kTopRight, S::kPropRed, S::kPropRedPos), art::kBadgeRed)
-      ->SetActive(false);
+  GameObject* dot =
+      Picture("collectDot", book, Place::At(L::kTopRight, S::kDot, S::kPropRedPos), art::kDot);
+  dot->SetActive(false);
+  book->AddComponent<TipCheck>()->point = dot;
   IconButton("mapOpen", screen,
              Place::At(L::kTopRight, S::kSideButton, {-L::kMargin, -S::kSideButtonTop}),
              art::kIconMap, "MAP");

@@ -123,6 +123,7 @@ void RegisterTemplates(engine::Resources& resources) {
   resources.RegisterTemplate(kOverHeadTemplate, BuildOverHead);
   resources.RegisterTemplate(kBackdropTemplate, BuildBackdropTile);
   resources.RegisterTemplate(kDepthMarkTemplate, BuildDepthMark);
+  RegisterBookTemplates(resources);
   RegisterDigTemplates(resources);
 }
 

@@ -23,6 +23,10 @@ inline constexpr const char* kDigGroundEffect = "Prefabs/Effect/digGroundEffect"
 inline constexpr const char* kDigHoleEndEffect = "Prefabs/Effect/digHoleEndEffect";
 inline constexpr const char* kEatItemEffect = "Prefabs/Effect/eatItemEffect";
 inline constexpr const char* kBlastEffect = "Prefabs/Effect/bone";
+inline constexpr const char* kBossGoldEffect = "Prefabs/Effect/BossGoldEffect";
+inline constexpr const char* kCoinShowerEffect = "Prefabs/Effect/baojinbi";
+// The coin shower of a claimed card bonus, in front of the camera.
+inline constexpr const char* kCardCoinsEffect = "Prefabs/Effect/jinbihuishou";
 
 // Material of the backdrop tiles: "_Max" (depth scale), "_HalfHight" (the tile's half height).
 inline constexpr const char* kBackdropShader = engine::materials::kBackdropShader;
@@ -34,6 +38,8 @@ inline constexpr const char* kCellShader = engine::materials::kGroundShader;
 inline constexpr const char* kFilletShader = engine::materials::kEarthShader;
 
 void RegisterTemplates(engine::Resources& resources);
+// The collection book's cell (collection_book.cpp).
+void RegisterBookTemplates(engine::Resources& resources);
 // The dig site's part of RegisterTemplates.
 void RegisterDigTemplates(engine::Resources& resources);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/screens/sound/botton_sound.h"
 #include "toolkit/scene/buttton_scale.h"
 
 namespace drelmoor::content {
@@ -83,6 +84,7 @@ GameObject* PressButton(const std::string& name, GameObject* parent, const Place
                         const std::string& art, bool growsWhenPressed) {
   GameObject* o = Picture(name, parent, place, art);
   o->AddComponent<engine::Button>();
+  o->AddComponent<BottonSound>();
   if (growsWhenPressed) o->AddComponent<ButttonScale>();
   return o;
 }

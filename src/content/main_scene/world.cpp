@@ -3,6 +3,8 @@
 // the sky above them.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/main_scene/art.h"
 #include "content/main_scene/art_miner.h"
@@ -102,16 +104,22 @@ void BuildPowerMeter(GameObject* world) {
   }
 }
 
-// The miner's animations. Idle1 stands still; Idle breathes and now and then blinks; DigAnim
-// swings the pickaxe once and then idles.
-std::shared_ptr<engine::AnimatorController> MinerAnimations() {
-  auto set = std::make_shared<engine::AnimatorController>("miner");
-  set->AddState("Idle1", {Art(art::kMinerStand)});
-  const auto in = Art(art::kMinerIdle[0]), out = Art(art::kMinerIdle[1]);
-  const auto blink = Art(art::kMinerIdle[2]);
+// The miner's animations in the frames of `folder` (the default's, or a skin's, which has the
+// same frames redressed). Idle1 stands still; Idle breathes and now and then blinks; DigAnim
+// swings the pickaxe once and then idles. A skin's pictures decode when it is first worn.
+std::shared_ptr<engine::AnimatorController> MinerAnimations(const std::string& folder, bool later) {
+  auto art = [&](const char* path) {
+    const std::string name =
+        folder + (std::string(path).substr(std::string(art::kMinerFolder).size()));
+    return later ? engine::Engine::Get().resources().LoadSpriteLater(name) : Art(name);
+  };
+  auto set = std::make_shared<engine::AnimatorController>("miner" + folder);
+  set->AddState("Idle1", {art(art::kMinerStand)});
+  const auto in = art(art::kMinerIdle[0]), out = art(art::kMinerIdle[1]);
+  const auto blink = art(art::kMinerIdle[2]);
   set->AddState("Idle", {in, in, out, out, in, in, out, out, in, blink}, kMinerIdleFrameRate);
   std::vector<std::shared_ptr<engine::Sprite>> swing;
-  for (const char* frame : art::kMinerDig) swing.push_back(Art(frame));
+  for (const char* frame : art::kMinerDig) swing.push_back(art(frame));
   // The strike holds a frame longer.
   swing.insert(swing.begin() + 3, swing[2]);
   set->AddState("DigAnim", swing, kMinerDigFrameRate, false);
@@ -128,15 +136,20 @@ void BuildMiner(GameObject* world) {
   GameObject* holder = GameObject::Create("playerHolder", player);
   GameObject* picture =
       WorldSprite("playerPic", holder, art::kMinerStand, {0, kMinerFeet, 0}, W::kOrderMiner);
-  picture->AddComponent<engine::Animator>()->controller(MinerAnimations());
+  picture->AddComponent<engine::Animator>()->controller(MinerSkin(0));
 }
 
-// Idle shows the bit still; Run spins it while the game's "Run" flag is up.
-std::shared_ptr<engine::AnimatorController> DrillBitAnimations() {
-  auto set = std::make_shared<engine::AnimatorController>("drillBit");
-  set->AddState("Idle", {Art(art::kBitFrames[0])});
+// Idle shows the bit still; Run spins it while the game's "Run" flag is up. `frames` are the
+// default bit's or a skin's three frames of its spin.
+std::shared_ptr<engine::AnimatorController> DrillBitAnimations(const char* const* frames,
+                                                               bool later) {
+  auto art = [later](const char* path) {
+    return later ? engine::Engine::Get().resources().LoadSpriteLater(path) : Art(path);
+  };
+  auto set = std::make_shared<engine::AnimatorController>(std::string("drillBit") + frames[0]);
+  set->AddState("Idle", {art(frames[0])});
   std::vector<std::shared_ptr<engine::Sprite>> spin;
-  for (const char* frame : art::kBitFrames) spin.push_back(Art(frame));
+  for (int i = 0; i < art::kBitFrameCount; ++i) spin.push_back(art(frames[i]));
   set->AddState("Run", spin, W::kBitFrameRate);
   set->AddTransition("Idle", "Run", "Run", true);
   set->AddTransition("Run", "Idle", "Run", false);
@@ -144,6 +157,16 @@ std::shared_ptr<engine::AnimatorController> DrillBitAnimations() {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::AnimatorController> MinerSkin(int id) {
+  if (id <= 0 || id > art::kMinerSkins) return MinerAnimations(art::kMinerFolder, false);
+  return MinerAnimations(art::kMinerSkinFolders[id - 1], true);
+}
+
+std::shared_ptr<engine::AnimatorController> DrillSkin(int id) {
+  if (id <= 0 || id > art::kDrillSkins) return DrillBitAnimations(art::kBitFrames, false);
+  return DrillBitAnimations(art::kBitSkinFrames[id - 1], true);
+}
 
 // The camera follows the miner during a run through FlowPlayerSystem alone. CameraFlowPlayer is
 // not attached: after that exact placement its smoothing would only hold the camera back by a
@@ -174,7 +197,7 @@ GameObject* BuildWorld() {
 
 GameObject* BuildDrillBit(GameObject* parent) {
   GameObject* bit = WorldSprite("Bit", parent, art::kBitFrames[0], W::kBitRest, W::kOrderBit);
-  bit->AddComponent<engine::Animator>()->controller(DrillBitAnimations());
+  bit->AddComponent<engine::Animator>()->controller(DrillSkin(0));
   GameObject* light = WorldSprite("bitLight", bit, art::kBitLight, {}, W::kOrderBit - 1);
   light->SetActive(false);
   return bit;

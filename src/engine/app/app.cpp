@@ -3,17 +3,24 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "engine/core/log.h"
+#include "engine/media/audio.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
+#include "engine/render/decode_pool.h"
 
 namespace engine {
+namespace fs = std::filesystem;
 namespace {
 std::vector<App::StateProvider>& Providers() {
   static std::vector<App::StateProvider> list;
@@ -28,6 +35,15 @@ extern "C" void OnStopSignal(int signal) {
   gStopSignal = signal;
 }
 
+App::ScreenNamer& Namer() {
+  static App::ScreenNamer namer;
+  return namer;
+}
+
+double Seconds() {
+  return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
 std::string DefaultDataDir() {
   char* p = SDL_GetPrefPath("Drelmoor", "Drelmoor");
   std::string dir = p ? p : "";
@@ -38,6 +54,10 @@ std::string DefaultDataDir() {
 
 void App::AddStateProvider(StateProvider p) {
   Providers().push_back(std::move(p));
+}
+
+void App::SetScreenNamer(ScreenNamer namer) {
+  Namer() = std::move(namer);
 }
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -60,15 +80,29 @@ App::~App() {
   // The engine's objects go before the backend's renderer, whose textures they hold.
   engine_.reset();
   backend_.reset();
+  // Decodes still queued are dropped; one that is running finishes on its own.
+  DecodePool::Shutdown();
   lock_.reset();
   IMG_Quit();
   SDL_Quit();
+  if (!replayDataDir_.empty()) {
+    std::error_code ec;
+    fs::remove_all(replayDataDir_, ec);
+  }
 }
 
 bool App::Init(const std::function<void(Engine&)>& registerContent) {
-  if (options_.headless) {
+  if (!options_.replay.empty()) {
+    replay_ = LoadReplay(options_.replay, error_);
+    if (!replay_) return false;
+  }
+  // A playback shows nothing unless it is watched.
+  const bool headless = options_.headless || (replay_ && !options_.watch);
+  if (headless) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Nothing is heard headless: no device is opened, and none is closed at exit.
+    Audio::Get().UseNoDevice();
   }
   // SDL would turn the stop signals into a quit event that only a window's event loop reads; the
   // app catches them itself, headless or not.
@@ -82,14 +116,27 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   // Sprites are drawn at many sizes; linear filtering keeps their outlines smooth.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-  dataDir_ = options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir;
   std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  if (!std::filesystem::is_directory(dataDir_, ec)) {
+  if (options_.dataDir.empty() && replay_) {
+    // A playback leaves a player's own folder alone: it gets a fresh one of its own.
+    std::string tmpl = (fs::temp_directory_path(ec) / "drelmoor-replay-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+      error_ = "cannot make a folder for the playback";
+      return false;
+    }
+    replayDataDir_ = tmpl;
+  }
+  dataDir_ = !replayDataDir_.empty()    ? replayDataDir_
+             : options_.dataDir.empty() ? DefaultDataDir()
+                                        : options_.dataDir;
+  fs::create_directories(dataDir_, ec);
+  if (!fs::is_directory(dataDir_, ec)) {
     error_ = "cannot use the data folder " + dataDir_;
     return false;
   }
-  SetLogFile((std::filesystem::path(dataDir_) / "drelmoor.log").string());
+  SetLogFile((fs::path(dataDir_) / "drelmoor.log").string());
+  Log(std::string("==== drelmoor starts: ") + (options_.headless ? "headless" : "window") +
+      ", scene " + options_.scene + ", data folder " + dataDir_);
   // A second copy on the same folder would overwrite the first one's progress with its own.
   std::string lockWhy;
   bool inUse = false;
@@ -107,19 +154,30 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
   if (const char* dir = std::getenv("DRELMOOR_ASSETS")) e.resources().assetsRoot(dir);
   e.settings().MergeDefaults(e.resources().assetsRoot() + "/settings.json");
-  e.settings().MergeFile((std::filesystem::path(dataDir_) / "settings.json").string());
-  for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
+  const nlohmann::json defaults = e.settings().values();
+
+  nlohmann::json preset;  // the preset's keys as written, for the recording
+  if (replay_) {
+    if (!StartReplay()) return false;
+  } else {
+    e.settings().MergeFile((fs::path(dataDir_) / "settings.json").string());
+    for (auto& [k, v] : options_.sets) e.settings().Set(k, v);
+    if (options_.seed) e.random().InitState(*options_.seed);
+    // Headless, the calendar runs with the frames from the moment the game starts.
+    const double now = DeviceClock::SystemNow();
+    if (headless) e.deviceClock().StartVirtual(now);
+    e.deviceClock().utcOffset(DeviceClock::SystemUtcOffset(now));
+    e.store(std::make_unique<Store>((fs::path(dataDir_) / "progress.db").string()));
+    if (!options_.preset.empty() && !WritePreset(options_.preset, preset)) {
+      initStatus_ = kStatusBadInput;
+      return false;
+    }
+  }
   for (const Settings::Unknown& u : e.settings().UnknownKeys()) {
     Log("settings: \"" + u.key + "\" (from " + u.from +
         ") is not a setting of the game; it is ignored");
   }
-  if (options_.seed) e.random().InitState(*options_.seed);
-
-  e.store(std::make_unique<Store>((std::filesystem::path(dataDir_) / "progress.db").string()));
-  if (!options_.preset.empty() && !WritePreset(options_.preset)) {
-    initStatus_ = kStatusBadInput;
-    return false;
-  }
+  SetLogVerbose(options_.verbose || e.settings().GetBool("log.verbose", false));
 
   if (!options_.script.empty()) {
     auto steps = LoadScript(options_.script, error_);
@@ -133,7 +191,20 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   }
 
   if (!backend_) {
-    if (options_.headless) {
+    if (replay_) {
+      std::unique_ptr<SdlBackend> window;
+      if (options_.watch) {
+        const Vec2 s = replay_->header.screen;
+        window = SdlBackend::Open({std::max(16, int(s.x / 2)), std::max(16, int(s.y / 2))});
+        if (!window) {
+          error_ = "cannot open a window to watch the playback";
+          return false;
+        }
+      }
+      auto b = std::make_unique<ReplayBackend>(*replay_, std::move(window));
+      replayBackend_ = b.get();
+      backend_ = std::move(b);
+    } else if (headless) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
       backend_ = std::make_unique<HeadlessBackend>(size, options_.dt);
     } else {
@@ -146,15 +217,20 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   }
   e.screenSize(backend_->logicalSize());
 
+  StartRecording(defaults, preset);
+  if (!error_.empty()) return false;
+  if (e.settings().GetBool("debug.frameStats")) frameStats_.emplace();
+
   registerContent(e);
-  if (!e.LoadSceneNow(options_.scene)) {
-    error_ = "no scene named \"" + options_.scene + "\"";
+  const std::string scene = replay_ ? replay_->header.scene : options_.scene;
+  if (!e.LoadSceneNow(scene)) {
+    error_ = "no scene named \"" + scene + "\"";
     return false;
   }
   return true;
 }
 
-bool App::WritePreset(const std::string& file) {
+bool App::WritePreset(const std::string& file, nlohmann::json& keys) {
   const JsonFile read = ReadJsonFile(file, "preset");
   if (!read.ok()) {
     error_ = read.error;
@@ -168,37 +244,25 @@ bool App::WritePreset(const std::string& file) {
   // Every value is checked before any is written: a refused preset leaves the store as it was.
   std::vector<std::pair<std::string, Store::Value>> values;
   for (auto& [key, v] : j.items()) {
-    if (v.is_number_integer()) {
-      // Read signed, so that numbers beyond the 64-bit range cannot wrap into the int range.
-      const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT32_MAX)
-                                               : v.get<int64_t>() >= INT32_MIN &&
-                                                     v.get<int64_t>() <= INT32_MAX;
-      if (!fits) {
-        error_ = "preset " + file + ": \"" + key + "\" does not fit a 32-bit int";
-        return false;
-      }
-      values.emplace_back(key, int(v.get<int64_t>()));
-    } else if (v.is_number_float()) {
-      values.emplace_back(key, v.get<float>());
-    } else if (v.is_string()) {
-      values.emplace_back(key, v.get<std::string>());
-    } else {
-      error_ = "preset " + file + ": \"" + key + "\" must be a number or a string";
+    Store::Value value;
+    if (!ReadStoreValue(v, value)) {
+      error_ = "preset " + file + ": \"" + key +
+               (v.is_number_integer() ? "\" does not fit a 32-bit int"
+                                      : "\" must be a number or a string");
       return false;
     }
+    values.emplace_back(key, std::move(value));
   }
   Store& store = *engine_->store();
-  for (auto& [key, value] : values) {
-    if (const int* i = std::get_if<int>(&value)) store.SetInt(key, *i);
-    if (const float* f = std::get_if<float>(&value)) store.SetFloat(key, *f);
-    if (const std::string* t = std::get_if<std::string>(&value)) store.SetString(key, *t);
-  }
+  for (auto& [key, value] : values) store.Set(key, std::move(value));
   store.Commit();
+  keys = j;
   return true;
 }
 
 void App::Frame(double dt) {
   Engine& e = *engine_;
+  const double frameStart = frameStats_ ? Seconds() : 0;
   e.BeginFrame(float(dt));
 
   // 1. Platform events: the primary pointer, keys, lifecycle, resize.
@@ -208,6 +272,7 @@ void App::Frame(double dt) {
   if (script_ && !script_->BeforeFrame(input, lifecycle)) e.Quit();
   backend_->PollEvents(input, lifecycle);
   e.screenSize(backend_->logicalSize());
+  if (recorder_) RecordFrame(dt, lifecycle);
 
   // 2. Lifecycle notifications to behaviours.
   for (Lifecycle l : lifecycle) {
@@ -244,28 +309,70 @@ void App::Frame(double dt) {
   backend_->Present();
   // 8. End of frame: destruction, end-of-frame steps, the store's commit.
   e.EndFrame();
+
+  if (frameStats_) {
+    const double now = Seconds();
+    const std::string screen = Namer() ? Namer()() : "scene";
+    frameStats_->Add(screen, (now - frameStart) * 1000);
+    // The overlay's figures change twice a second (and with the screen), so reading them stays
+    // easy and cheap.
+    if (now - overlayShownAt_ >= 0.5 || screen != overlayScreen_) {
+      overlayShownAt_ = now;
+      overlayScreen_ = screen;
+      const FrameStats::Figures f = frameStats_->Of(screen);
+      char text[128];
+      std::snprintf(text, sizeof text, "%s  %.1f ms  median %.1f  p99 %.1f", screen.c_str(),
+                    (now - frameStart) * 1000, f.median, f.p99);
+      backend_->overlay(text);
+    }
+  }
 }
 
 int App::Run() {
-  Engine& e = *engine_;
-  int64_t frames = 0;
-  while (!e.quitRequested() && !gStopSignal) {
-    if (options_.frames && frames >= *options_.frames) break;
-    Frame(backend_->NextFrameTime());
-    ++frames;
-    if (script_ && !script_->error().empty()) break;
+  while (Step()) {
   }
+  return Finish();
+}
+
+std::optional<int64_t> App::FrameLimit() const {
+  // A playback runs the frames its session ran, unless told to stop sooner.
+  std::optional<int64_t> limit = options_.frames;
+  if (replay_) {
+    const int64_t recorded = replay_->end              ? int64_t(replay_->end->frames)
+                             : replay_->frames.empty() ? 0
+                                                       : int64_t(replay_->frames.back().frame);
+    if (!limit || *limit > recorded) limit = recorded;
+  }
+  return limit;
+}
+
+bool App::Step() {
+  Engine& e = *engine_;
+  if (e.quitRequested() || gStopSignal) return false;
+  const std::optional<int64_t> limit = FrameLimit();
+  if (limit && framesRun_ >= *limit) return false;
+  if (replayBackend_ && replayBackend_->closed()) return false;
+  Frame(backend_->NextFrameTime());
+  ++framesRun_;
+  return !(script_ && !script_->error().empty());
+}
+
+int App::Finish() {
+  Engine& e = *engine_;
   if (!quitNotified_) e.NotifyQuit();
+  if (frameStats_)
+    for (const std::string& line : frameStats_->Lines()) Log("frame times " + line);
   int status = 0;
   if (const int signal = gStopSignal) {
     Log("stopped by signal " + std::to_string(signal) + " after frame " +
-        std::to_string(frames) + "; progress saved");
+        std::to_string(framesRun_) + "; progress saved");
     status = 128 + signal;
   }
   if (script_ && !script_->error().empty()) {
     std::cerr << "drelmoor: " << script_->error() << "\n";
     status = 1;
   }
+  if (const int replayStatus = FinishReplay(); replayStatus != 0) status = replayStatus;
   if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) status = 1;
   if (!options_.state.empty() && !WriteState(options_.state)) status = 1;
   return status;
@@ -278,7 +385,8 @@ nlohmann::json App::State() const {
   s["time"] = e.time();
   nlohmann::json store = nlohmann::json::object();
   if (Store* st = engine_->store()) {
-    for (auto& [k, v] : st->values()) {
+    for (auto& [key, v] : st->values()) {
+      const std::string& k = key;  // a lambda may not capture a structured binding everywhere
       std::visit([&](auto&& x) { store[k] = x; }, v);
     }
   }
@@ -290,6 +398,7 @@ nlohmann::json App::State() const {
   });
   s["objects"] = objects;
   for (auto& p : Providers()) p(s);
+  if (frameStats_) s["frameStats"] = frameStats_->ToJson();
   return s;
 }
 

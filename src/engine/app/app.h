@@ -4,6 +4,7 @@
 
 #include <signal.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -13,7 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/backend.h"
+#include "engine/app/frame_stats.h"
 #include "engine/app/options.h"
+#include "engine/app/replay_session.h"
 #include "engine/app/script.h"
 #include "engine/core/engine.h"
 #include "engine/ui/event_system.h"
@@ -24,14 +27,19 @@ class FolderLock;
 
 class App {
  public:
-  // Exit statuses besides 0.
-  static constexpr int kStatusFailed = 1;    // a run that failed, or a game that could not start
-  static constexpr int kStatusBadInput = 2;  // options, a script or a preset refused
-  static constexpr int kStatusInUse = 3;     // the data folder is in use by another copy
+  // Exit statuses besides 0 (done); a stop signal ends the game with 128 + the signal.
+  static constexpr int kStatusFailed = 1;     // a run that failed, or a game that could not start
+  static constexpr int kStatusBadInput = 2;   // options, a script or a preset refused
+  static constexpr int kReplayDiffers = 3;    // a playback ended in another state
+  static constexpr int kReplayUnchecked = 4;  // a playback had no end state to check
+  static constexpr int kStatusInUse = 5;      // the data folder is in use by another copy
 
   // Game layers add their fields to the state dump through providers.
   using StateProvider = std::function<void(nlohmann::json& state)>;
   static void AddStateProvider(StateProvider p);
+  // The name of the screen on top, which frame times are filed under (the game gives it).
+  using ScreenNamer = std::function<std::string()>;
+  static void SetScreenNamer(ScreenNamer namer);
 
   explicit App(AppOptions options);
   ~App();
@@ -43,14 +51,24 @@ class App {
   // Runs frames until a quit, the frame limit, the end of the script or SIGTERM/SIGINT (which end
   // the game like a quit, with 128 + the signal as status); returns the exit status.
   int Run();
+  // The loop of `Run` in two halves, for hosts that call the game once per frame (the browser):
+  // `Step` runs one frame and is false once the game should stop; `Finish` then notifies the
+  // quit, writes the screenshot and state asked for and returns the exit status.
+  bool Step();
+  int Finish();
   // One frame, in the engine's fixed order.
   void Frame(double dt);
 
   // The JSON state: frame count, game time, every store key, the active flag of every named
-  // scene object, and what the providers add.
+  // scene object, what the providers add, and the frame times by screen when they are kept.
   nlohmann::json State() const;
   bool WriteState(const std::string& file) const;
   bool Screenshot(const std::string& file);
+
+  // The game's version, written into recordings and named when a playback ends elsewhere.
+  void gameVersion(std::string v) { gameVersion_ = std::move(v); }
+  // Where this session's recording is kept in the data folder (empty when none is).
+  const std::string& sessionRecording() const { return sessionFile_; }
 
   Engine& engine() { return *engine_; }
   const std::string& error() const { return error_; }
@@ -61,8 +79,15 @@ class App {
   void backend(std::unique_ptr<Backend> b) { backend_ = std::move(b); }
 
  private:
-  bool WritePreset(const std::string& file);
   void CatchStopSignals();
+  bool WritePreset(const std::string& file, nlohmann::json& keys);
+  // The frames this run may take: the frame limit, and a playback's recorded length.
+  std::optional<int64_t> FrameLimit() const;
+  bool StartReplay();
+  void StartRecording(const nlohmann::json& defaults, const nlohmann::json& preset);
+  void RecordFrame(double dt, const std::vector<Lifecycle>& lifecycle);
+  // Ends the recording and checks a playback's end; returns the exit status it calls for.
+  int FinishReplay();
 
   AppOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -76,6 +101,21 @@ class App {
   std::unique_ptr<FolderLock> lock_;  // held until the store is closed
   struct sigaction oldTerm_ {}, oldInt_ {};
   bool signalsCaught_ = false;
+  int64_t framesRun_ = 0;
+
+  std::string gameVersion_ = "unknown";
+  std::optional<Replay> replay_;            // the recording being played back
+  ReplayBackend* replayBackend_ = nullptr;  // the backend playing it
+  std::string replayDataDir_;               // a playback's own folder, removed at exit
+  std::optional<ReplayRecorder> recorder_;
+  ReplayHeader recordedHeader_;
+  std::vector<InputEvent> journal_;  // this frame's input, while recording
+  Vec2 recordedSize_;
+  std::string sessionFile_;
+  // With the setting debug.frameStats: every frame's time by screen, shown and logged.
+  std::optional<FrameStats> frameStats_;
+  double overlayShownAt_ = -1;
+  std::string overlayScreen_;
 };
 
 }  // namespace engine

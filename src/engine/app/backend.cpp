@@ -1,7 +1,7 @@
 #include "engine/app/backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/fonts.h"
 
 namespace engine {
 
@@ -72,12 +74,52 @@ void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport) {
 bool SavePng(SDL_Renderer* renderer, int w, int h, const std::string& file) {
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) return false;
+  std::string error;
   bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                 shot->pitch) == 0 &&
-            IMG_SavePNG(shot, file.c_str()) == 0;
-  if (!ok) Log("cannot write screenshot " + file + ": " + SDL_GetError());
+                                 shot->pitch) == 0;
+  if (!ok)
+    error = std::string("cannot read the frame: ") + SDL_GetError();
+  else
+    ok = WritePng(shot, file, error);
+  if (!ok) Log("cannot write screenshot " + file + ": " + error);
   SDL_FreeSurface(shot);
   return ok;
+}
+
+// --- the overlay line ---
+
+void Backend::ForgetOverlay() {
+  if (overlayTexture_) SDL_DestroyTexture(overlayTexture_);
+  overlayTexture_ = nullptr;
+}
+
+void Backend::DrawOverlay(SDL_Renderer* renderer, float scale) {
+  if (overlay_.empty()) return;
+  if (overlayTexture_ &&
+      (overlayDrawn_ != overlay_ || overlayRenderer_ != renderer || overlayScale_ != scale)) {
+    SDL_DestroyTexture(overlayTexture_);
+    overlayTexture_ = nullptr;
+  }
+  if (!overlayTexture_) {
+    TTF_Font* font = Fonts::Open(Fonts::Find("", true), std::max(8, int(34 * scale)), 0);
+    SDL_Surface* s = font ? TTF_RenderUTF8_Blended(font, overlay_.c_str(), {255, 255, 255, 255})
+                          : nullptr;
+    if (!s) return;
+    overlayTexture_ = SDL_CreateTextureFromSurface(renderer, s);
+    overlaySize_ = {s->w, s->h};
+    SDL_FreeSurface(s);
+    overlayDrawn_ = overlay_;
+    overlayRenderer_ = renderer;
+    overlayScale_ = scale;
+    if (!overlayTexture_) return;
+  }
+  const int pad = int(8 * scale);
+  const SDL_Rect back{0, 0, overlaySize_.x + 2 * pad, overlaySize_.y + 2 * pad};
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 170);
+  SDL_RenderFillRect(renderer, &back);
+  const SDL_Rect at{pad, pad, overlaySize_.x, overlaySize_.y};
+  SDL_RenderCopy(renderer, overlayTexture_, nullptr, &at);
 }
 
 // --- window ---
@@ -109,6 +151,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(Vec2i size) {
 }
 
 SdlBackend::~SdlBackend() {
+  ForgetOverlay();
   if (renderer_) {
     Sprite::ForgetRenderer(renderer_);
     SDL_DestroyRenderer(renderer_);
@@ -232,11 +275,13 @@ double SdlBackend::NextFrameTime() {
 
 void SdlBackend::Present() {
   DrawFrame(renderer_, viewport_);
+  DrawOverlay(renderer_, viewport_.scale);
   SDL_RenderPresent(renderer_);
 }
 
 bool SdlBackend::Screenshot(const std::string& file) {
   DrawFrame(renderer_, viewport_);
+  DrawOverlay(renderer_, viewport_.scale);
   return SavePng(renderer_, viewport_.output.x, viewport_.output.y, file);
 }
 
@@ -265,6 +310,7 @@ HeadlessBackend::HeadlessBackend(Vec2i windowSize, double dt)
       dt_(dt) {}
 
 HeadlessBackend::~HeadlessBackend() {
+  ForgetOverlay();
   if (renderer_) {
     Sprite::ForgetRenderer(renderer_);
     SDL_DestroyRenderer(renderer_);
@@ -283,6 +329,7 @@ bool HeadlessBackend::Screenshot(const std::string& file) {
     }
   }
   DrawFrame(renderer_, viewport_);
+  DrawOverlay(renderer_, viewport_.scale);
   return SavePng(renderer_, viewport_.output.x, viewport_.output.y, file);
 }
 

@@ -10,6 +10,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -31,6 +32,22 @@ class Backend {
   virtual void Present() = 0;
   // Draws the current frame and writes it to `file` as PNG; false (logged) on failure.
   virtual bool Screenshot(const std::string& file) = 0;
+  // A line drawn over the top left of every frame from now on (empty: none).
+  void overlay(std::string text) { overlay_ = std::move(text); }
+
+ protected:
+  // Draws the overlay line with `renderer` at `scale` output pixels per logical pixel.
+  void DrawOverlay(SDL_Renderer* renderer, float scale);
+  // Lets go of the overlay's texture; before the renderer it was made for goes.
+  void ForgetOverlay();
+
+ private:
+  std::string overlay_;
+  std::string overlayDrawn_;  // the text of overlayTexture_
+  SDL_Renderer* overlayRenderer_ = nullptr;
+  SDL_Texture* overlayTexture_ = nullptr;
+  Vec2i overlaySize_{};
+  float overlayScale_ = 0;
 };
 
 // Where the portrait logical screen sits in an output of some pixels: 1080 logical pixels wide,

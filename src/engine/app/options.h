@@ -24,6 +24,10 @@ struct AppOptions {
   std::vector<std::pair<std::string, std::string>> sets;
   std::string preset;
   std::string scene = "Main";
+  std::string record;  // also write this session's recording here
+  std::string replay;  // play this recording back instead of taking input
+  bool watch = false;  // play the recording back in a window
+  bool verbose = false;  // debug lines in the log too
 };
 
 struct ParsedOptions {

@@ -140,7 +140,7 @@ bool ScriptRunner::Fail(const std::string& why) {
   return false;
 }
 
-bool ScriptRunner::ObjectPoint(const std::string& name, Vec2& out, std::string& why) const {
+bool ScriptRunner::ObjectPoint(const std::string& name, Vec2& out, std::string& why) {
   GameObject* o = Engine::Get().FindObject(name);
   if (!o) {
     why = "no scene object named \"" + name + "\"";

@@ -69,10 +69,12 @@ class ScriptRunner {
   bool finished() const { return index_ >= steps_.size(); }
   const std::string& error() const { return error_; }
 
+  // Resolves the tap point of a named object in screen points; false (with the reason) when it
+  // cannot be tapped. The browser page's test driver locates objects through it too.
+  static bool ObjectPoint(const std::string& name, Vec2& out, std::string& why);
+
  private:
   bool Fail(const std::string& why);
-  // Resolves the tap point of a named object; false when it cannot be tapped.
-  bool ObjectPoint(const std::string& name, Vec2& out, std::string& why) const;
   // Whether a press at `p` reaches `o`: not clipped away by a view around it, not taken by
   // another interactive object on top. Says why not in `why`.
   static bool Pressable(const GameObject* o, Vec2 p, std::string& why);

@@ -4,7 +4,9 @@
 // Hook order (see Engine::Frame): `Awake` when the behaviour is created (for objects built by a
 // scene or template: once the whole build is done, in creation order); `Start` once, before the
 // first `Update` of a frame in which its object is active; then `Update` and `LateUpdate` every
-// frame while the behaviour is enabled and its object active in the hierarchy.
+// frame while the behaviour is enabled and its object active in the hierarchy. A behaviour that
+// does not override `Update` or `LateUpdate` drops out of that pass after its first call (the
+// base hook tells the engine), so objects with only data and drawing cost nothing per frame.
 
 #include <cstdint>
 
@@ -37,8 +39,8 @@ class Behaviour {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*dt*/) {}
-  virtual void LateUpdate(float /*dt*/) {}
+  virtual void Update(float /*dt*/) { updates_ = false; }
+  virtual void LateUpdate(float /*dt*/) { lateUpdates_ = false; }
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   virtual void OnPointerClick(const PointerEvent&) {}
@@ -65,6 +67,8 @@ class Behaviour {
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
+  bool updates_ = true;      // false once the base Update ran: nothing to do per frame
+  bool lateUpdates_ = true;  // the same for LateUpdate
   uint64_t serial_ = 0;
 };
 

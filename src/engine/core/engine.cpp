@@ -19,8 +19,12 @@ Engine::Engine() : scene_(std::make_unique<Scene>("")) {
 }
 
 Engine::~Engine() {
+  // Requests still running are cancelled before anything their answers would touch goes.
+  if (http_) http_->Shutdown();
   // Behaviours die with their objects; nothing may reach the registry while that happens.
   behaviours_.clear();
+  unstarted_.clear();
+  updating_.clear();
   pendingWakes_.clear();
   if (store_) store_->Commit();
   gEngine = nullptr;
@@ -38,6 +42,26 @@ bool Engine::Exists() {
 
 void Engine::store(std::unique_ptr<Store> s) {
   store_ = std::move(s);
+}
+
+HttpClient& Engine::http() {
+  if (!http_) {
+    HttpLimits limits;
+    limits.connectTimeout = settings_.GetNumber("http.connectTimeout", limits.connectTimeout);
+    limits.totalTimeout = settings_.GetNumber("http.timeout", limits.totalTimeout);
+    auto post = [this](std::function<void()> fn) { Post(std::move(fn)); };
+#ifdef __EMSCRIPTEN__
+    http_ = MakeFetchHttpClient(limits, post);
+#else
+    http_ = MakeCurlHttpClient(limits, post);
+#endif
+  }
+  return *http_;
+}
+
+void Engine::http(std::unique_ptr<HttpClient> client) {
+  if (http_) http_->Shutdown();
+  http_ = std::move(client);
 }
 
 // --- scenes ---
@@ -102,6 +126,7 @@ Engine::BuildScope::~BuildScope() {
 void Engine::OnBehaviourAdded(Behaviour* b) {
   b->serial_ = nextSerial_++;
   behaviours_.push_back(b);
+  unstarted_.push_back(b);
   if (buildDepth_ > 0)
     pendingWakes_.push_back(b);
   else
@@ -140,6 +165,7 @@ void Engine::AtEndOfFrame(std::function<void()> fn) {
 void Engine::BeginFrame(float dt) {
   if (dt < 0) dt = 0;
   time_ += dt;  // the engine clock runs with the frame, unclamped
+  deviceClock_.Tick(dt);
   deltaTime_ = std::min(dt, kMaxDeltaTime);
   ++frameCount_;
 }
@@ -161,22 +187,40 @@ void Engine::NotifyPause(bool paused) {
 void Engine::NotifyQuit() {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) behaviours_[i]->OnApplicationQuit();
+  // The game does not wait on the network to close.
+  if (http_) http_->Shutdown();
   if (store_) store_->Commit();
 }
 
 void Engine::StartAndUpdate() {
   FlushPendingWakes();
-  const size_t n = behaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
+  // Behaviours made during this pass start next frame.
+  const size_t waiting = unstarted_.size();
+  bool anyStarted = false;
+  for (size_t i = 0; i < waiting; ++i) {
+    Behaviour* b = unstarted_[i];
     if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
+      anyStarted = true;
       b->Start();
     }
   }
+  if (anyStarted) {
+    // Into the update pass in creation order; a behaviour that waited (inactive) for a while
+    // joins among older ones.
+    for (size_t i = 0; i < waiting; ++i) {
+      Behaviour* b = unstarted_[i];
+      if (!b->started_) continue;
+      auto at = std::upper_bound(updating_.begin(), updating_.end(), b->serial_,
+                                 [](uint64_t s, const Behaviour* o) { return s < o->serial_; });
+      updating_.insert(at, b);
+    }
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+  }
+  const size_t n = updating_.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->Update(deltaTime_);
+    Behaviour* b = updating_[i];
+    if (b->updates_ && b->isActiveAndEnabled()) b->Update(deltaTime_);
   }
 }
 
@@ -205,11 +249,16 @@ void Engine::RunDueContinuations() {
 }
 
 void Engine::LateUpdate() {
-  const size_t n = behaviours_.size();
+  const size_t n = updating_.size();
+  bool idle = false;
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->started_ && b->isActiveAndEnabled()) b->LateUpdate(deltaTime_);
+    Behaviour* b = updating_[i];
+    if (b->lateUpdates_ && b->isActiveAndEnabled()) b->LateUpdate(deltaTime_);
+    idle = idle || (!b->updates_ && !b->lateUpdates_);
   }
+  // Behaviours with nothing to do per frame leave the passes for good.
+  if (idle)
+    std::erase_if(updating_, [](const Behaviour* b) { return !b->updates_ && !b->lateUpdates_; });
 }
 
 void Engine::DestroyRequested() {
@@ -231,6 +280,8 @@ void Engine::DestroyRequested() {
   Collect::Run(scene_->roots(), doomed);
   for (auto& o : doomed) o->MarkDestroyed();
   std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
+  std::erase_if(unstarted_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
+  std::erase_if(updating_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
   std::erase_if(pendingWakes_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
   for (auto& o : doomed) {
     if (GameObject* p = o->parent()) {

@@ -18,6 +18,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/core/scene.h"
+#include "engine/platform/http.h"
 #include "engine/platform/settings.h"
 
 namespace engine {
@@ -80,6 +81,12 @@ class Engine {
   // The persistent store; null until the app opened one.
   Store* store() { return store_.get(); }
   void store(std::unique_ptr<Store> s);
+  // The HTTP client, made on first use (libcurl, with the timeouts of the settings
+  // "http.connectTimeout" and "http.timeout" in seconds); answers come through Post. Shut down
+  // at quit: what is still running is cancelled, not waited for.
+  HttpClient& http();
+  // Replaces the client (another backend, or a test double); the old one is shut down.
+  void http(std::unique_ptr<HttpClient> client);
 
   // The logical screen: 1080 wide, height by the window's aspect.
   Vec2 screenSize() const { return screenSize_; }
@@ -105,6 +112,8 @@ class Engine {
   void Step(float dt);
   // Every live behaviour in creation order (the renderer and the interface dispatch read it).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  // Behaviours the frame's passes still visit: those to start and those that update.
+  size_t frameBehaviours() const { return unstarted_.size() + updating_.size(); }
 
  private:
   friend class GameObject;
@@ -119,6 +128,10 @@ class Engine {
   std::string pendingScene_;
 
   std::vector<Behaviour*> behaviours_;
+  // The frame's passes, both in creation order: behaviours still to start, and started ones that
+  // may still update or late update.
+  std::vector<Behaviour*> unstarted_;
+  std::vector<Behaviour*> updating_;
   std::vector<Behaviour*> pendingWakes_;
   int buildDepth_ = 0;
   uint64_t nextSerial_ = 1;
@@ -147,6 +160,7 @@ class Engine {
   Resources resources_;
   Settings settings_;
   std::unique_ptr<Store> store_;
+  std::unique_ptr<HttpClient> http_;
   Vec2 screenSize_{1080, 1920};
 };
 

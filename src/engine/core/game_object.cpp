@@ -13,6 +13,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   if (parent) {
     raw->parent_ = parent;
     raw->scene_ = parent->scene_;
+    raw->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(std::move(obj));
   } else {
     Engine::Get().scene().AddRoot(std::move(obj));
@@ -22,10 +23,17 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void GameObject::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  RefreshHierarchyActivity();
+}
+
+void GameObject::RefreshHierarchyActivity() {
+  const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // nothing below changes either
+  activeInHierarchy_ = now;
+  for (auto& c : children_) c->RefreshHierarchyActivity();
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
@@ -55,6 +63,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   } else {
     Engine::Get().scene().AddRoot(std::move(self));
   }
+  RefreshHierarchyActivity();
   if (worldPositionStays) {
     position(worldPos);
     rotation(worldRot);

@@ -53,9 +53,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void name(std::string n) { name_ = std::move(n); }
 
   // Activation: an object is active in the hierarchy when it and all its ancestors are active.
+  // The hierarchy's answer is kept up to date on every change (activation, new parent), so asking
+  // costs no walk up the parents: the frame asks it of every behaviour.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
 
   GameObject* parent() const { return parent_; }
   // Moves the object under `parent` (null: a root of its scene), appended as the last child.
@@ -117,9 +119,12 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void AttachBehaviour(Behaviour* b);
   void MarkDestroyed();
   void ParentMatrix(float& a, float& b, float& c, float& d, Vec3& t) const;
+  // Recomputes activeInHierarchy_ here and below from the parent's.
+  void RefreshHierarchyActivity();
 
   std::string name_;
   bool active_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   bool destroyed_ = false;
   bool keepOnLoad_ = false;

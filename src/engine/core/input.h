@@ -4,12 +4,22 @@
 // frame's event step; game code reads the frame's state.
 
 #include <array>
+#include <vector>
 
 #include "engine/core/math.h"
 
 namespace engine {
 
 enum class Key { Left, Right, Up, Down, Space, Escape, Count };
+
+// One raw event fed into the input, as a recording keeps it.
+struct InputEvent {
+  enum class Type { Down, Move, Up, KeyDown, KeyUp };
+  Type type = Type::Down;
+  Vec2 position;         // pointer events
+  Key key = Key::Space;  // key events
+  bool operator==(const InputEvent&) const = default;
+};
 
 class Input {
  public:
@@ -30,11 +40,16 @@ class Input {
   void PointerUp(Vec2 pos);
   void KeyDown(Key k);
   void KeyUp(Key k);
+  // Applies one event as its feeding call would.
+  void Feed(const InputEvent& e);
+  // While set, every event fed is also appended to `journal` (a recording's frame).
+  void journal(std::vector<InputEvent>* journal) { journal_ = journal; }
 
  private:
   bool wentDown_ = false, isDown_ = false, wentUp_ = false;
   Vec2 position_;
   std::array<bool, size_t(Key::Count)> keys_{}, keysDown_{}, keysUp_{};
+  std::vector<InputEvent>* journal_ = nullptr;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 class Random {
  public:
-  explicit Random(uint64_t seed = 0x5eed) { InitState(seed); }
+  static constexpr uint64_t kDefaultSeed = 0x5eed;
+  explicit Random(uint64_t seed = kDefaultSeed) { InitState(seed); }
   void InitState(uint64_t seed);
   // A float in the closed range [min, max].
   float Range(float min, float max);

@@ -42,6 +42,14 @@ std::string Resources::FindAsset(const std::string& path,
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+  return Load(path);
+}
+
+std::shared_ptr<Sprite> Resources::LoadSpriteLater(const std::string& path) {
+  return Load(path);
+}
+
+std::shared_ptr<Sprite> Resources::Load(const std::string& path) {
   auto it = sprites_.find(path);
   if (it != sprites_.end()) return it->second;
   std::shared_ptr<Sprite> sprite;

@@ -47,12 +47,16 @@ class Resources {
   // A sprite by path ("Texture/..."), from an .svg or .png file; cached; null (logged once) when
   // the file is missing or unreadable.
   std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+  // The same: every picture from a file decodes when it is first drawn, so one that never shows
+  // (a skin not worn) costs only its header. Kept for the callers that say so.
+  std::shared_ptr<Sprite> LoadSpriteLater(const std::string& path);
   // Registers a sprite made in code under `path` (solid shapes, tests).
   void AddSprite(const std::string& path, std::shared_ptr<Sprite> sprite);
 
  private:
   std::string assetsRoot_ = "assets";
   std::map<std::string, std::unique_ptr<Template>> templates_;
+  std::shared_ptr<Sprite> Load(const std::string& path);
   std::map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 

@@ -60,7 +60,7 @@ bool Audio::Open() {
     if (SDL_WasInit(SDL_INIT_AUDIO)) return true;
     CloseAfterShutdown();
   }
-  if (state_ == State::Failed) return false;
+  if (state_ == State::Failed || state_ == State::NoDevice) return false;
 
   static bool decodersLoaded = false;
   if (!decodersLoaded) {
@@ -87,6 +87,14 @@ bool Audio::Open() {
   }
   state_ = State::Open;
   return true;
+}
+
+void Audio::UseNoDevice() {
+  if (state_ == State::Open) Mix_CloseAudio();
+  state_ = State::NoDevice;
+  slots_.clear();
+  clips_.clear();
+  musicToken_ = 0;
 }
 
 bool Audio::live() {

@@ -28,6 +28,9 @@ class Audio {
 
   // Opens the device when needed; false when it is silent.
   bool Open();
+  // No device at all, from now on (headless play): nothing is opened, so nothing is waited for at
+  // exit; players are timed by the clips' lengths, which WAV files give without a device.
+  void UseNoDevice();
   // The SDL audio driver in use ("dummy" headless), empty when silent.
   std::string driver();
 
@@ -71,7 +74,7 @@ class Audio {
   void Reap(double now);
   void CloseAfterShutdown();
 
-  enum class State { Closed, Open, Failed };
+  enum class State { Closed, Open, Failed, NoDevice };
   State state_ = State::Closed;
   bool paused_ = false;
   double pausedAt_ = 0;

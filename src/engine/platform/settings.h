@@ -25,6 +25,8 @@ class Settings {
   // `value` is read as JSON when it parses (numbers, true/false, quoted strings), otherwise
   // taken as a plain string.
   void Set(const std::string& key, const std::string& value);
+  // Sets a value as it stands (a recording's overrides).
+  void SetJson(const std::string& key, nlohmann::json value) { values_[key] = std::move(value); }
 
   bool Has(const std::string& key) const { return values_.contains(key); }
   std::string GetString(const std::string& key, const std::string& def = "") const;

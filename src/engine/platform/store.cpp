@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/platform/browser_storage.h"
 
 namespace engine {
 namespace {
@@ -188,6 +189,7 @@ bool Store::Commit() {
   if (!WriteChanges()) return false;
   changed_.clear();
   clearAll_ = false;
+  PersistBrowserStorage();
   if (failing_) {
     Log("store: saving to " + path_ + " works again");
     failing_ = false;

@@ -42,6 +42,8 @@ class Store {
   void SetInt(const std::string& key, int value);
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
+  // Sets a value of whichever type it holds.
+  void Set(const std::string& key, Value value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
@@ -91,7 +93,6 @@ class Store {
   bool MoveAside(std::string* why);
   void Close();
   void MarkChanged(const std::string& key) { changed_[key] = true; }
-  void Set(const std::string& key, Value value);
   bool WriteChanges();
   // Makes the copy KeepCopyBeforeRepair asked for; false (logged) when it cannot.
   bool MakeRepairCopy();

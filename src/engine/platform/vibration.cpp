@@ -7,21 +7,13 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/display.h"
 
 namespace engine {
 namespace {
 
 // Phone vibrators are on or off; a controller's rumble at this strength is felt clearly.
 constexpr float kStrength = 0.8f;
-
-// A display the player looks at: a window backend with a real video driver. Headless runs use
-// the dummy driver or none at all.
-bool RealDisplay() {
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver) return false;
-  return std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
-}
 
 }  // namespace
 

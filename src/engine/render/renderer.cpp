@@ -91,7 +91,8 @@ void RenderContext::DrawSpriteWorld(Sprite& sprite, Vec3 position, float degrees
   DrawTexture(sprite.TextureFor(sdl), WorldToOutput(position), size, sprite.pivot(), degrees, tint);
 }
 
-void RenderFrame(RenderContext& ctx) {
+namespace {
+void DrawPass(RenderContext& ctx) {
   const Color bg = ctx.camera ? ctx.camera->backgroundColor : Color{0, 0, 0, 1};
   SDL_SetRenderDrawColor(ctx.sdl, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
   SDL_RenderClear(ctx.sdl);
@@ -140,6 +141,17 @@ void RenderFrame(RenderContext& ctx) {
       item.drawable->DrawInWorld(ctx);
   }
   for (Renderer* r : screen) r->Draw(ctx);
+}
+}  // namespace
+
+void RenderFrame(RenderContext& ctx) {
+  {
+    // Pictures met undecoded are decoded side by side, then the frame is drawn again with them.
+    Sprite::DecodeScope decodes;
+    DrawPass(ctx);
+    if (!decodes.Finish()) return;
+  }
+  DrawPass(ctx);
 }
 
 }  // namespace engine

@@ -80,6 +80,7 @@ class WorldDrawable {
 };
 
 // Clears to the camera's background and draws every active renderer and world drawable in order.
+// A frame that meets pictures not decoded yet decodes them together and is drawn again.
 void RenderFrame(RenderContext& ctx);
 
 }  // namespace engine

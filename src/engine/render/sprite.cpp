@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/decode_pool.h"
 
 namespace engine {
 namespace {
@@ -27,14 +29,15 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, Vec2 pivot)
   LiveSprites().push_back(this);
 }
 
-Sprite::Sprite(std::string name, Vec2 size, std::future<SDL_Surface*> pixels)
-    : name_(std::move(name)), pixels_(std::move(pixels)), size_(size), pivot_{0.5f, 0.5f} {
+Sprite::Sprite(std::string name, Vec2 size, std::string file)
+    : name_(std::move(name)), pending_(std::move(file)), size_(size), pivot_{0.5f, 0.5f} {
   LiveSprites().push_back(this);
 }
 
 Sprite::~Sprite() {
   std::erase(LiveSprites(), this);
-  surface();  // a decode still running is waited for, so its pixels are freed
+  // A decode no one will draw is dropped, or left to free its pixels itself: never waited for.
+  if (job_) job_->Abandon();
   for (auto& [r, t] : textures_) SDL_DestroyTexture(t);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -49,21 +52,6 @@ std::shared_ptr<Sprite> Sprite::Solid(std::string name, int w, int h, Color c) {
 }
 
 namespace {
-// Decodes `file` into the sprite pixel format; null (logged) on failure. Safe on any thread.
-SDL_Surface* Decode(const std::string& file) {
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    Log("cannot read image " + file + ": " + IMG_GetError());
-    return nullptr;
-  }
-  // SVG pictures come out of the rasteriser in our format already; only others are converted.
-  if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) Log("cannot convert image " + file + ": " + SDL_GetError());
-  return rgba;
-}
-
 // The number at the start of `text` when it is a plain pixel length ("160", "160px").
 std::optional<float> PixelLength(const std::string& text) {
   char* end = nullptr;
@@ -113,40 +101,78 @@ std::optional<Vec2> Sprite::HeaderSize(const std::string& file) {
   return Vec2{std::ceil(*pw), std::ceil(*ph)};
 }
 
-// Decode on a worker: SDL keeps per-thread state (its error text) that threads SDL did not make
-// must hand back themselves.
-static SDL_Surface* DecodeOnWorker(const std::string& file) {
-  SDL_Surface* s = Decode(file);
-  SDL_TLSCleanup();
-  return s;
-}
-
 std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::string& file) {
   // The image library sets itself up on first use; that must happen here, not on a worker.
   static const bool ready = (IMG_Init(IMG_INIT_PNG), true);
   (void)ready;
-  if (auto size = HeaderSize(file)) {
-    return std::make_shared<Sprite>(name, *size,
-                                    std::async(std::launch::async, DecodeOnWorker, file));
-  }
-  SDL_Surface* s = Decode(file);
+  if (auto size = HeaderSize(file)) return std::make_shared<Sprite>(name, *size, file);
+  std::string error;
+  SDL_Surface* s = DecodePicture(file, error);
+  if (!s) Log(error);
   return s ? std::make_shared<Sprite>(name, s) : nullptr;
 }
 
+void Sprite::StartDecode() const {
+  if (!pending_.empty() && !job_) job_ = DecodePool::Submit(pending_);
+}
+
 SDL_Surface* Sprite::surface() const {
-  if (pixels_.valid()) {
-    surface_ = pixels_.get();
-    if (surface_) {
-      const Vec2 real{float(surface_->w), float(surface_->h)};
-      size_ = real;
-    }
+  if (pending_.empty()) return surface_;
+  std::string error;
+  if (job_) {
+    surface_ = job_->Take(error);
+    job_.reset();
+  } else {
+    surface_ = DecodePicture(pending_, error);
   }
+  pending_.clear();
+  if (surface_)
+    size_ = Vec2{float(surface_->w), float(surface_->h)};
+  else
+    Log(error.empty() ? "cannot read image for " + name_ : error);
   return surface_;
+}
+
+namespace {
+Sprite::DecodeScope*& CurrentScope() {
+  static Sprite::DecodeScope* scope = nullptr;
+  return scope;
+}
+}  // namespace
+
+Sprite::DecodeScope::DecodeScope() {
+  CurrentScope() = this;
+}
+
+Sprite::DecodeScope::~DecodeScope() {
+  if (CurrentScope() == this) CurrentScope() = nullptr;
+}
+
+bool Sprite::DecodeScope::Finish() {
+  if (CurrentScope() == this) CurrentScope() = nullptr;
+  // The frame thread helps: a job no worker has started is decoded here, in list order, while
+  // the workers take the rest.
+  for (auto& s : met_) s->surface();
+  const bool any = !met_.empty();
+  met_.clear();
+  return any;
 }
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
   auto it = textures_.find(renderer);
   if (it != textures_.end()) return it->second;
+  if (!pending_.empty()) {
+    // Sprites not held by a shared pointer (test fixtures) decode at once instead.
+    DecodeScope* scope = CurrentScope();
+    if (auto self = scope ? weak_from_this().lock() : nullptr) {
+      const bool listed = std::find(scope->met_.begin(), scope->met_.end(), self) != scope->met_.end();
+      if (!listed) {
+        StartDecode();
+        scope->met_.push_back(std::move(self));
+      }
+      return nullptr;
+    }
+  }
   SDL_Surface* pixels = surface();
   SDL_Texture* t = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

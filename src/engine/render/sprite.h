@@ -2,12 +2,17 @@
 // A sprite: an image held as a CPU surface, drawn at 100 pixels per world unit (or per logical
 // pixel on the interface canvas). Each renderer that draws it gets its own texture, made on
 // first use.
+//
+// A sprite read from a file whose header tells its size is decoded only when it is first drawn:
+// a game that never draws (headless without a screenshot) reads nothing but sizes. The frame's
+// draw pass collects the pictures it meets undecoded, decodes them side by side on the decode
+// pool and draws the frame again (see `DecodeScope`), so a screen's new pictures cost one wait.
 
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -17,24 +22,26 @@ struct SDL_Texture;
 
 namespace engine {
 
-class Sprite {
+class DecodeJob;
+
+class Sprite : public std::enable_shared_from_this<Sprite> {
  public:
   static constexpr float kPixelsPerUnit = 100;
 
   // Takes ownership of `surface`.
   Sprite(std::string name, SDL_Surface* surface, Vec2 pivot = {0.5f, 0.5f});
-  // A sprite whose pixels are still being decoded on a worker thread; its size is known already
-  // (from the file's header), its pixels are waited for when first needed.
-  Sprite(std::string name, Vec2 size, std::future<SDL_Surface*> pixels);
+  // A sprite whose pixels are decoded from `file` when first needed; its size is known already
+  // (from the file's header).
+  Sprite(std::string name, Vec2 size, std::string file);
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
   // A sprite of one colour, `w` by `h` pixels.
   static std::shared_ptr<Sprite> Solid(std::string name, int w, int h, Color c);
-  // Reads an SVG or PNG file. When the file's header tells its size, the pixels are decoded on a
-  // worker thread, so pictures of one screen rasterise side by side; a file that then fails to
-  // decode draws nothing (logged). Otherwise it decodes at once and gives null on failure.
+  // Reads an SVG or PNG file. When the file's header tells its size, the pixels are decoded when
+  // first drawn; a file that then fails to decode draws nothing (logged). Otherwise it decodes at
+  // once and gives null on failure.
   static std::shared_ptr<Sprite> FromFile(const std::string& name, const std::string& file);
   // The pixel size a PNG or SVG file declares in its header, or nothing.
   static std::optional<Vec2> HeaderSize(const std::string& file);
@@ -46,16 +53,41 @@ class Sprite {
   Vec2 worldSize() const { return size_ / kPixelsPerUnit; }
   // The point the sprite is placed and rotated about, 0..1 from the bottom left.
   Vec2 pivot() const { return pivot_; }
-  // The pixels; waits for a decode still running. Null when they could not be decoded.
+  // Whether the pixels are in (or failed for good); false while a decode is still to come.
+  bool decoded() const { return pending_.empty(); }
+  // The pixels, decoded here or waited for when they are not in yet. Null when they could not be
+  // decoded.
   SDL_Surface* surface() const;
-  // The texture for `renderer`, made on first use; null when it cannot be made.
+  // The texture for `renderer`, made on first use; null when it cannot be made. Inside a
+  // `DecodeScope` a sprite not decoded yet gives null and joins the scope's decodes instead.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
   // Drops every sprite's texture of a renderer that is about to be destroyed.
   static void ForgetRenderer(SDL_Renderer* renderer);
 
+  // A draw pass that defers decodes: while it lives, sprites met undecoded are queued on the
+  // decode pool and listed; `Finish` waits for them all (decoding queued ones on this thread
+  // too) and says whether any was met, that is whether the pass must be drawn again. One at a
+  // time, on the frame thread.
+  class DecodeScope {
+   public:
+    DecodeScope();
+    ~DecodeScope();
+    DecodeScope(const DecodeScope&) = delete;
+    DecodeScope& operator=(const DecodeScope&) = delete;
+    bool Finish();
+
+   private:
+    friend class Sprite;
+    std::vector<std::shared_ptr<const Sprite>> met_;
+  };
+
  private:
+  // Queues the decode on the pool (once).
+  void StartDecode() const;
+
   std::string name_;
-  mutable std::future<SDL_Surface*> pixels_;  // valid while a decode is still to be collected
+  mutable std::string pending_;  // the file still to be decoded; empty once the pixels are in
+  mutable std::shared_ptr<DecodeJob> job_;  // the pool's job for it, once queued
   mutable SDL_Surface* surface_ = nullptr;
   mutable Vec2 size_;  // settles on the decoded size
   Vec2 pivot_;

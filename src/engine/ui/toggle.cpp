@@ -11,10 +11,25 @@ void Toggle::SetIsOnWithoutNotify(bool v) {
   ShowMark();
 }
 
+void Toggle::group(ToggleGroup* g) {
+  if (ToggleGroup* old = group_.get()) old->UnregisterToggle(this);
+  group_ = Ref<ToggleGroup>(g);
+  if (g) g->RegisterToggle(this);
+}
+
 void Toggle::isOn(bool v) {
-  const bool changed = v != isOn_;
+  if (v == isOn_) return;
+  ToggleGroup* g = group_.get();
+  if (!v && g && !g->AllowsOff(this)) return;
   SetIsOnWithoutNotify(v);
-  if (changed) onValueChanged.Invoke(v);
+  // The others go off (and say so) before this one says it is on.
+  if (v && g) g->NotifyToggleOn(this);
+  onValueChanged.Invoke(v);
+}
+
+void Toggle::OnDestroy() {
+  if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
+  Selectable::OnDestroy();
 }
 
 void Toggle::Awake() {

@@ -21,7 +21,7 @@ void Zero(IntRow& row) {
 void LvUp::Execute() {
   Entity& g = *global();
   Level& level = g.Need<Level>();
-  engine::Log("lv");
+  engine::LogDebug("lv");
   if (auto energy = g.Get<Energy>()) energy->value = 0;
   const int v = level.value;
   world()->AddCommand<SaveData>();

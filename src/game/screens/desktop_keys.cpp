@@ -13,9 +13,13 @@ namespace drelmoor {
 namespace {
 
 constexpr DesktopKeys::Closable kClosables[] = {
-    {"adPanel", "adClose"},           {"cardLimitPopup", "cardLimitClose"},
-    {"cardBonusPopup", "cardCancel"}, {"rateUsPopup", "rateUsClose"},
-    {"settingPanel", "settingClose"}, {"collectPanel", "collectClose"},
+    {"adPanel", "adClose"},
+    {"offlinePopup", "offlineNormal"},
+    {"cardLimitPopup", "cardLimitClose"},
+    {"cardBonusPopup", "cardCancel"},
+    {"rateUsPopup", "rateUsClose"},
+    {"settingPanel", "settingClose"},
+    {"collectPanel", "collectClose"},
     {"mapScreen", "mapClose"},
 };
 

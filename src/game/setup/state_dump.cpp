@@ -14,10 +14,17 @@
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
 #include "game/progression/prop_count.h"
+#include "game/run/boss/boss_grounds.h"
+#include "game/run/boss/boss_mode_system.h"
 #include "game/run/finish/over_buttons.h"
 #include "game/run/over_ui.h"
+#include "game/screens/popups/off_line_tip_ui.h"
+#include "game/screens/popups/rate_us_ui.h"
+#include "game/screens/settings/setting_ui.h"
+#include "game/setup/global_name.h"
 #include "game/setup/offline/offline.h"
 #include "game/setup/progress/lv_data.h"
+#include "toolkit/animators/animator_components.h"
 #include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
@@ -42,12 +49,19 @@ std::string ScreenName(const Entity& g) {
     if (!o && engine::Engine::Exists()) o = engine::Engine::Get().FindObject(name);
     return Shown(o);
   };
+  if (shown("settingPanel")) return "settings";
+  if (shown("rateUsPopup")) return "rateUs";
+  if (shown("offlinePopup")) return "offline";
   if (shown("lvUpScreen")) return "lvup";
+  if (shown("collectPanel")) return "collection";
+  if (shown("discoverPanel")) return "discover";
   if (shown("mapScreen")) return "map";
   if (auto over = g.Get<OverUI>()) {
     if (Shown(over->interalOverUI)) return "finish";
     if (Shown(over->owener)) return "result";
   }
+  // From the banner to the fade back to the dig site.
+  if (shown("bossTip") || shown("bossScreen")) return "boss";
   // A run follows the miner from the lift ride to the fade of its end.
   if (g.Has<FlowPlayer>()) {
     auto toucher = g.Get<Toucher>();
@@ -76,15 +90,36 @@ nlohmann::json RunState(const World& world, const Entity& g) {
   run["mode"] = GenrateAGround::idx;
   run["autoDig"] = g.Has<AutoDig>();
   if (auto collection = g.Get<ItemCollection>()) {
-    long long gold = 0;
+    long long gold = 0, boss = 0;
     for (const auto& [type, labels] : collection->values)
       for (const EntityPtr& label : labels)
-        if (auto item = label ? label->Get<Item>() : nullptr) gold += item->gold;
-    run["collected"] = {{"labels", collection->Count()}, {"gold", gold}};
+        if (auto item = label ? label->Get<Item>() : nullptr) {
+          gold += item->gold;
+          if (type == ItemType::Boss) boss += item->gold;
+        }
+    run["collected"] = {{"labels", collection->Count()}, {"gold", gold}, {"boss", boss}};
   }
   run["liveCells"] = world.GetEntities<Ground>().size();
   run["lastGold"] = OverButtons::lastGold;
   return run;
+}
+
+// The boss level: the saved count of runs, whether this run has met one, and the one in
+// progress.
+nlohmann::json BossState(const World& world, const Entity& g) {
+  nlohmann::json boss = nlohmann::json::object();
+  if (auto grounds = g.Get<BossGrounds>()) {
+    boss["noCount"] = grounds->noCount();
+    boss["runned"] = grounds->runned;
+    boss["clickCount"] = grounds->clickCount;
+  }
+  EntityPtr bossLv = WorldEx::GetGlobal(world, GlobalName::BossLv);
+  auto count = bossLv ? bossLv->Get<TimeCount>() : nullptr;
+  auto counter = bossLv ? bossLv->Get<AnimAddedValue>() : nullptr;
+  boss["active"] = count != nullptr;
+  boss["counter"] = counter ? int(counter->value) : 0;
+  boss["secondsLeft"] = count ? BossModeSystem::SecondsLeft(*count) : 0.0f;
+  return boss;
 }
 
 }  // namespace
@@ -116,12 +151,32 @@ void WriteGameState(nlohmann::json& state) {
   }
   state["game"] = std::move(game);
   state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
-  if (g) state["screen"] = ScreenName(*g);
+  if (g) {
+    state["boss"] = BossState(*Runner::world, *g);
+    if (auto popup = g->Get<OffLineTipUI>()) {
+      auto offline = g->Get<Offline>();
+      state["offlinePopup"] = {{"shown", Shown(popup->parent)},
+                               {"total", offline ? offline->total : 0}};
+    }
+    if (auto rate = g->Get<RateUsUI>())
+      state["rateUs"] = {{"canShow", rate->canShow}, {"shown", Shown(rate->parent)}};
+    if (auto settings = g->Get<SettingUI>()) {
+      auto on = [](const engine::Ref<TL>& sw) { return sw.get() && sw->isOn(); };
+      state["settings"] = {{"music", on(settings->music)},
+                           {"effect", on(settings->effect)},
+                           {"vib", on(settings->vib)}};
+    }
+    state["screen"] = ScreenName(*g);
+  }
 }
 
 void RegisterGameState() {
   static const bool registered = [] {
     engine::App::AddStateProvider(WriteGameState);
+    engine::App::SetScreenNamer([]() -> std::string {
+      const EntityPtr g = Runner::world ? Runner::world->GetGlobal(0) : nullptr;
+      return g ? ScreenName(*g) : "loading";
+    });
     return true;
   }();
   (void)registered;

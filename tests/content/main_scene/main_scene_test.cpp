@@ -37,7 +37,9 @@
 #include "game/digsite/backdrop.h"
 #include "game/digsite/item.h"
 #include "game/progression/anim_gold_ui.h"
+#include "game/progression/gold_award.h"
 #include "game/progression/item_gold_ui.h"
+#include "game/screens/collection/iawardable.h"
 #include "game/screens/skins/charater_ui.h"
 #include "game/screens/sound/simple_audio.h"
 #include "game/setup/global_name.h"
@@ -231,12 +233,17 @@ TEST_F(MainSceneTest, TheGameFindsWhatItReadsByChildPosition) {
     EXPECT_NE(sw->GetChild(0)->GetComponent<engine::Image>(), nullptr) << name;
     EXPECT_NE(sw->GetChild(2)->GetComponent<SceneMoveTo>(), nullptr) << name;
   }
-  // The book scrolls one page per map, and each page's award sits on its holder's first child.
+  // The book scrolls one page per map; each page's award sits on its holder's first child, and
+  // a gold award's panel is four levels above it.
   auto* book = Obj("collectPanel")->GetComponent<engine::ScrollRect>();
   ASSERT_NE(book, nullptr);
   ASSERT_EQ(book->content->gameObject()->childCount(), 7);
   for (int lv = 0; lv < 7; ++lv) {
-    EXPECT_EQ(Obj("collectAward" + std::to_string(lv))->GetChild(0)->childCount(), 2) << lv;
+    GameObject* award = Obj("collectAward" + std::to_string(lv))->GetChild(0);
+    EXPECT_NE(award->GetComponent<IAwardable>(), nullptr) << lv;
+    GameObject* panel = award;
+    for (int up = 0; up < GoldAward::kPanelLevels; ++up) panel = panel->parent();
+    EXPECT_EQ(panel->name(), "collectPanel") << lv;
   }
   // The map's islands are buttons on their pictures.
   auto* map = Obj("mapScroll")->GetComponent<engine::ScrollRect>();

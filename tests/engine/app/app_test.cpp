@@ -112,6 +112,12 @@ TEST(AppOptionsTest, ParsesEveryOptionAndNamesBadOnes) {
   EXPECT_EQ(o.size->y, 2340);
   ASSERT_EQ(o.sets.size(), 1u);
   EXPECT_EQ(o.sets[0].second, "never");
+  auto replay = ParseOptions({"--replay", "r.jsonl", "--watch", "--record", "o.jsonl",
+                              "--frames", "10", "--state", "-"});
+  ASSERT_TRUE(replay.options) << replay.error;
+  EXPECT_EQ(replay.options->replay, "r.jsonl");
+  EXPECT_TRUE(replay.options->watch);
+  EXPECT_EQ(replay.options->record, "o.jsonl");
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
       {{"--bogus"}, "unknown option \"--bogus\""},
@@ -121,6 +127,12 @@ TEST(AppOptionsTest, ParsesEveryOptionAndNamesBadOnes) {
       {{"--frames", "-1"}, "--frames needs a count"},
       {{"--size", "100"}, "--size needs WIDTHxHEIGHT"},
       {{"--set", "novalue"}, "--set needs KEY=VALUE"},
+      {{"--watch"}, "--watch needs --replay FILE"},
+      // A playback starts from its recording and takes no other input.
+      {{"--replay", "r.jsonl", "--seed", "3"}, "--seed comes from the recording"},
+      {{"--replay", "r.jsonl", "--script", "s.json"}, "--script comes from the recording"},
+      {{"--replay", "r.jsonl", "--dt", "0.02"}, "--dt comes from the recording"},
+      {{"--replay", "r.jsonl", "--watch", "--headless"}, "--watch shows a window"},
   };
   for (auto& [args, message] : bad) {
     auto r = ParseOptions(args);
@@ -413,6 +425,55 @@ TEST(AppTest, AScriptOrPresetThatIsNoJsonFileIsRefusedABadSettingsFileIgnored) {
               std::string::npos)
         << text;
   }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(FrameStatsTest, FiguresAreNearestRankPercentilesPerScreen) {
+  FrameStats stats;
+  for (int ms = 1; ms <= 200; ++ms) stats.Add("digging", ms);
+  stats.Add("result", 40);
+  const FrameStats::Figures d = stats.Of("digging");
+  EXPECT_EQ(d.frames, 200u);
+  EXPECT_EQ(d.median, 100);
+  EXPECT_EQ(d.p99, 198);
+  EXPECT_EQ(d.worst, 200);
+  const FrameStats::Figures r = stats.Of("result");
+  EXPECT_EQ(r.median, 40);
+  EXPECT_EQ(r.p99, 40);
+  EXPECT_EQ(stats.Of("finish").frames, 0u);
+  const nlohmann::json j = stats.ToJson();
+  EXPECT_EQ(j["digging"]["p99"], 198);
+  EXPECT_FALSE(j.contains("finish"));
+  ASSERT_EQ(stats.Lines().size(), 2u);
+  EXPECT_NE(stats.Lines()[0].find("digging: 200 frames, median 100.00 ms"), std::string::npos);
+}
+
+TEST(AppTest, FrameTimesAreKeptByScreenOnlyWhenAskedFor) {
+  for (const bool asked : {false, true}) {
+    const std::string dir = TempDir(asked ? "stats_on" : "stats_off");
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = dir;
+    o.frames = 5;
+    if (asked) o.sets.push_back({"debug.frameStats", "true"});
+    App::SetScreenNamer([] { return std::string("start"); });
+    App app(o);
+    ASSERT_TRUE(app.Init(SmallScene)) << app.error();
+    EXPECT_EQ(app.Run(), 0);
+    const nlohmann::json state = app.State();
+    EXPECT_EQ(state.contains("frameStats"), asked);
+    if (asked) {
+      EXPECT_EQ(state["frameStats"]["start"]["frames"], 5);
+      EXPECT_GE(state["frameStats"]["start"]["p99"].get<double>(),
+                state["frameStats"]["start"]["median"].get<double>());
+    }
+  }
+  App::SetScreenNamer(nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <set>
 #include <thread>
@@ -99,6 +100,66 @@ TEST_F(EngineTest, InactiveObjectsAreNotUpdatedUntilActivated) {
   parent->SetActive(true);
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"c.start", "c.update", "c.late"}));
+}
+
+TEST_F(EngineTest, ActivityInTheHierarchyFollowsEveryChangeAboveAnObject) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b", a);
+  GameObject* c = GameObject::Create("c", b);
+  GameObject* other = GameObject::Create("other");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool b, c;
+  };
+  const Case cases[] = {
+      {"the root switched off", [&] { a->SetActive(false); }, false, false},
+      {"a child made under it", [&] { GameObject::Create("d", c); }, false, false},
+      {"the middle off, the root on", [&] { b->SetActive(false), a->SetActive(true); }, false,
+       false},
+      {"the middle on again", [&] { b->SetActive(true); }, true, true},
+      {"moved under an inactive parent", [&] { other->SetActive(false), c->SetParent(other); },
+       true, false},
+      {"that parent on again", [&] { other->SetActive(true); }, true, true},
+      {"itself off under an active parent", [&] { c->SetActive(false); }, true, false},
+      {"moved back under an active one", [&] { c->SetParent(b); }, true, false},
+  };
+  for (const Case& k : cases) {
+    k.change();
+    EXPECT_EQ(b->activeInHierarchy(), k.b) << k.what;
+    EXPECT_EQ(c->activeInHierarchy(), k.c) << k.what;
+  }
+  EXPECT_FALSE(c->Find("d")->activeInHierarchy());
+}
+
+TEST_F(EngineTest, BehavioursThatStartLateUpdateInCreationOrderAndIdleOnesLeaveThePasses) {
+  std::vector<std::string> log;
+  GameObject* late = GameObject::Create("late");
+  late->SetActive(false);
+  AddRecorder(late, log, "a");  // made first, starts last
+  struct Counting : Behaviour {
+    int* updates;
+    explicit Counting(int* u) : updates(u) {}
+    void Update(float) override { ++*updates; }
+  };
+  int counted = 0;
+  GameObject* o = GameObject::Create("o");
+  o->AddComponent<Behaviour>();  // data only: no per-frame hook
+  o->AddComponent<Counting>(&counted);
+  AddRecorder(o, log, "b");
+  Step();
+  late->SetActive(true);
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.update", "b.update", "a.late", "b.late"}));
+  EXPECT_EQ(counted, 2);
+  EXPECT_EQ(e.frameBehaviours(), 3u);  // the data-only one is no longer visited
+  // Switched off and on again, an idle behaviour stays out and the others go on.
+  o->SetActive(false);
+  Step();
+  o->SetActive(true);
+  Step();
+  EXPECT_EQ(counted, 3);
 }
 
 TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
@@ -213,13 +274,13 @@ TEST(DeviceClockTest, MomentsBeyondTheTickRangeSaturateInsteadOfWrapping) {
       {{-1e12}, kMin},
       {{1e12}, kMax},
       {{1e300, 1e300}, kMax},  // the offset is held far out, not at infinity
-      {{-1e300, 1e300}, 0},    // and can come back from there
+      {{1e300, -1e15}, 0},     // and can come back from there
       {{std::numeric_limits<double>::quiet_NaN()}, 0},
   };
   for (const auto& c : cases) {
     DeviceClock clock;
     for (double step : c.steps) clock.Advance(step);
-    SCOPED_TRACE(clock.offset());
+    SCOPED_TRACE(clock.UtcSeconds());
     if (c.ticks == 0) {
       EXPECT_GT(clock.UtcTicks(), 0) << "an ordinary moment";
     } else {
@@ -228,6 +289,38 @@ TEST(DeviceClockTest, MomentsBeyondTheTickRangeSaturateInsteadOfWrapping) {
     EXPECT_GE(clock.LocalDayOfYear(), 1);
     EXPECT_LE(clock.LocalDayOfYear(), 366);
   }
+
+  // A recorded clock keeps the moves it really made, so a replay lands on the same moment.
+  DeviceClock recorded;
+  recorded.StartVirtual(1e15 - 10);
+  recorded.Advance(100);
+  recorded.Tick(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(recorded.UtcSeconds(), 1e15);
+  EXPECT_EQ(recorded.TakeMoves(), 10);
+}
+
+TEST(DeviceClockTest, AVirtualClockRunsOnlyWithTheFramesAndKeepsItsMovesForARecording) {
+  DeviceClock c;
+  c.StartVirtual(12 * 86400 + 3600);  // 1970-01-13 01:00 UTC
+  c.utcOffset(-5 * 3600);
+  for (int i = 0; i < 30; ++i) c.Tick(0.5);
+  EXPECT_DOUBLE_EQ(c.UtcSeconds(), 12 * 86400 + 3615);
+  EXPECT_EQ(c.TakeMoves(), 0);
+  c.Advance(86400);
+  c.Advance(-60);
+  EXPECT_EQ(c.TakeMoves(), 86340);
+  EXPECT_EQ(c.TakeMoves(), 0);
+  // 1970-01-14 00:59 UTC is still the 13th in a zone five hours behind.
+  EXPECT_EQ(c.LocalDayOfYear(), 13);
+  c.utcOffset(0);
+  EXPECT_EQ(c.LocalDayOfYear(), 14);
+
+  // A live clock takes a stall longer than a second from the machine's clock, as a move.
+  DeviceClock live;
+  const double before = live.UtcSeconds();
+  live.Tick(3600);
+  EXPECT_NEAR(live.UtcSeconds(), before, 5);
+  EXPECT_NEAR(live.TakeMoves(), -3600, 5);
 }
 
 TEST_F(EngineTest, MissingResourcesGiveEmptyResults) {

@@ -1,4 +1,5 @@
-// Pictures from files: the size a file declares, decoding on a worker, and broken files.
+// Pictures from files: the size a file declares, decoding when first needed (here or on the
+// decode pool), and broken files.
 
 #include "engine/render/sprite.h"
 
@@ -8,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+
+#include "engine/render/decode_pool.h"
 
 namespace engine {
 namespace {
@@ -57,6 +60,66 @@ TEST(SpriteTest, DecodedPixelsMatchTheDeclaredSizeAndBrokenFilesDrawNothing) {
   ASSERT_NE(broken, nullptr);
   EXPECT_EQ(broken->surface(), nullptr);
   EXPECT_EQ(Sprite::FromFile("none", Write("n.svg", "not a picture")), nullptr);
+}
+
+std::string RedSvg(const std::string& name, int w, int h) {
+  const std::string size = "width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"";
+  return Write(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size + "><rect " + size +
+                         " fill=\"#ff0000\"/></svg>");
+}
+
+TEST(SpriteTest, APictureIsDecodedOnlyWhenItsPixelsAreFirstNeeded) {
+  auto sprite = Sprite::FromFile("later", RedSvg("later.svg", 30, 10));
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_FALSE(sprite->decoded());
+  EXPECT_EQ(sprite->size(), (Vec2{30, 10}));  // known from the header alone
+  ASSERT_NE(sprite->surface(), nullptr);
+  EXPECT_TRUE(sprite->decoded());
+  EXPECT_EQ(sprite->surface()->w, 30);
+}
+
+TEST(DecodePoolTest, EveryJobGivesItsPixelsOnceWhoeverDecodesIt) {
+  EXPECT_GE(DecodePool::WorkerCount(), 1);
+  EXPECT_LE(DecodePool::WorkerCount(), 4);
+  // More jobs than workers: some are taken from workers, some decoded by the taker itself.
+  std::vector<std::shared_ptr<DecodeJob>> jobs;
+  for (int i = 0; i < 12; ++i)
+    jobs.push_back(DecodePool::Submit(RedSvg("job" + std::to_string(i) + ".svg", 10 + i, 5)));
+  for (int i = 0; i < 12; ++i) {
+    std::string error;
+    SDL_Surface* s = jobs[size_t(i)]->Take(error);
+    ASSERT_NE(s, nullptr) << error;
+    EXPECT_EQ(s->w, 10 + i);
+    SDL_FreeSurface(s);
+    EXPECT_EQ(jobs[size_t(i)]->Take(error), nullptr) << "taken twice";
+  }
+  std::string error;
+  // (A file gone since its header was read; the image library's SVG reader itself leaks a little
+  // on some malformed files, which the sanitizer build would report against us.)
+  const std::string gone = (fs::path(::testing::TempDir()) / "gone-meanwhile.svg").string();
+  EXPECT_EQ(DecodePool::Submit(gone)->Take(error), nullptr);
+  EXPECT_NE(error.find("gone-meanwhile.svg"), std::string::npos) << error;
+}
+
+TEST(DecodePoolTest, AbandonedJobsAreNeverWaitedForAndFreeTheirPixels) {
+  // Sprites that go away before they are drawn leave nothing behind (the sanitizer build checks
+  // that no pixels leak) and take no time to go.
+  for (int i = 0; i < 16; ++i) {
+    auto sprite = Sprite::FromFile("gone", RedSvg("gone.svg", 400, 400));
+    ASSERT_NE(sprite, nullptr);
+    Sprite::DecodeScope scope;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    EXPECT_EQ(sprite->TextureFor(r), nullptr);  // queued on the pool, not decoded here
+    sprite.reset();
+    Sprite::ForgetRenderer(r);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+  }
+  auto job = DecodePool::Submit(RedSvg("dropped.svg", 8, 8));
+  job->Abandon();
+  std::string error;
+  EXPECT_EQ(job->Take(error), nullptr);
 }
 
 }  // namespace

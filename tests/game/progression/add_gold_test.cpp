@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "economy_fixture.h"
 #include "framework/debug_log.h"
 #include "game/progression/log_gold.h"
 #include "game/setup/progress/keys.h"
+#include "support/economy_fixture.h"
 
 namespace drelmoor {
 namespace {

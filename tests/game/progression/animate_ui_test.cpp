@@ -2,7 +2,7 @@
 
 #include "game/progression/animate_ui.h"
 
-#include "economy_fixture.h"
+#include "support/economy_fixture.h"
 
 namespace drelmoor {
 namespace {

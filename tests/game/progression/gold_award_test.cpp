@@ -4,41 +4,18 @@
 
 #include <memory>
 
-#include "economy_fixture.h"
+#include "content/main_scene/templates.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/errors.h"
-#include "framework/scene_entity.h"
-#include "game/progression/item_gold_ui.h"
 #include "game/setup/progress/keys.h"
-#include "toolkit/sync/sync_adapters.h"
-#include "toolkit/tweens/tween_adapters.h"
+#include "support/economy_fixture.h"
+#include "game/progression/item_gold_ui.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
-
-// The gold label as the scene builds it: a scene entity with its parts below it.
-GameObject* BuildLabel(GameObject* parent) {
-  GameObject* root = GameObject::Create("goldUI", parent);
-  root->AddComponent<SceneEntity>();
-  root->AddComponent<PositionAdapter>();
-  root->AddComponent<ScaleAdapter>();
-  root->AddComponent<RenderdObjectAdapter>();
-  root->AddComponent<MoveToAdapter>();
-  root->AddComponent<ScaleToAdapter>();
-  root->AddComponent<ActiveAdapter>();
-  auto parts = std::make_shared<ItemGoldUI>();
-  parts->image = GameObject::Create("item", root)->AddComponent<engine::Image>();
-  parts->gold = GameObject::Create("gold", root)->AddComponent<engine::Text>();
-  GameObject* outline = GameObject::Create("outline", root);
-  outline->localPosition({100, 5, 0});
-  outline->SetActive(false);
-  parts->gold_outline = outline->AddComponent<engine::Text>();
-  root->AddComponent<ItemGoldUIAdapter>()->value = parts;
-  return root;
-}
 
 class GoldAwardTest : public testing::EconomyFixture {
  protected:
@@ -53,9 +30,8 @@ class GoldAwardTest : public testing::EconomyFixture {
     mark = GameObject::Create("claimed", obj);
     award = obj->AddComponent<GoldAward>();
   }
-  void WithLabelTemplate() {
-    e.resources().RegisterTemplate(GoldAward::kLabelTemplate, BuildLabel);
-  }
+  // The scene's templates, the gold label among them.
+  void WithLabelTemplate() { content::RegisterTemplates(e.resources()); }
 
   GameObject* panel;
   engine::Image* picture;
@@ -86,13 +62,17 @@ TEST_F(GoldAwardTest, ClaimingBooksTheGoldAndPopsItsLabelOverThePanel) {
 
   ASSERT_EQ(panel->childCount(), 2);
   GameObject* label = panel->GetChild(1);
-  auto* outline = label->Find("outline")->GetComponent<engine::Text>();
+  auto* adapter = label->GetComponent<ItemGoldUIAdapter>();
+  ASSERT_TRUE(adapter && adapter->value);
+  const ItemGoldUI& parts = *adapter->value;
+  engine::Text* outline = parts.gold_outline.get();
+  ASSERT_TRUE(outline);
   EXPECT_EQ(outline->text, "+500");
   EXPECT_TRUE(outline->gameObject()->activeSelf());
   EXPECT_EQ(outline->alignment, engine::TextAnchor::MiddleCenter);
   EXPECT_EQ(outline->gameObject()->localPosition(), (engine::Vec3{0, 0, 0}));
-  EXPECT_FALSE(label->Find("gold")->activeSelf());
-  EXPECT_FALSE(label->Find("item")->activeSelf());
+  EXPECT_FALSE(parts.gold->gameObject()->activeSelf());
+  EXPECT_FALSE(parts.image->gameObject()->activeSelf());
   EXPECT_EQ(label->localPosition(), (engine::Vec3{0, 800, 0}));
 
   // Pops in (0.3 s) at 1.5, rises to 1300 in 0.8 s, then goes with its object.

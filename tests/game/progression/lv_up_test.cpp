@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "economy_fixture.h"
 #include "engine/render/sprite.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/player.h"
@@ -16,6 +15,7 @@
 #include "game/run/over_ui.h"
 #include "game/run/restart/re_start_game.h"
 #include "game/setup/progress/keys.h"
+#include "support/economy_fixture.h"
 
 namespace drelmoor {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "game/progression/show_add_effect.h"
 
-#include "economy_fixture.h"
 #include "engine/render/camera.h"
 #include "framework/scene_entity.h"
+#include "support/economy_fixture.h"
 #include "toolkit/sync/sync_adapters.h"
 
 namespace drelmoor {

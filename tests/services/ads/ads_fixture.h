@@ -17,6 +17,7 @@
 #include "framework/world.h"
 #include "services/ads/ad_service_registry.h"
 #include "services/ads/house_ads.h"
+#include "support/world_fixture.h"
 #include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
@@ -61,21 +62,17 @@ inline void WaitOn(engine::Engine& e, double seconds, float tick = 0.05f) {
   while (e.time() < until) e.Step(tick);
 }
 
-class AdsFixture : public ::testing::Test {
+class AdsFixture : public testing::WorldFixture {
  protected:
   static constexpr const char* kKey = "3f9c0d72";
   using Mode = HouseAds::Readiness::Mode;
 
   AdsFixture() {
     AdServices::Reset();
-    Runner::world = std::make_shared<World>();
-    g = Runner::world->GetGlobal(0);
+    ShareWorld();
     toucher = g->Add<Toucher>();
   }
-  ~AdsFixture() override {
-    Runner::world.reset();
-    AdServices::Reset();
-  }
+  ~AdsFixture() override { AdServices::Reset(); }
 
   // A started house service in AdServices; with `record` its callbacks go to `events`.
   std::shared_ptr<HouseAds> Start(const HouseAds::Config& config, bool record = true) {
@@ -126,9 +123,7 @@ class AdsFixture : public ::testing::Test {
     return out;
   }
 
-  engine::Engine e;
   AdvertPanel ad = AdvertPanel::Build();
-  EntityPtr g;
   std::shared_ptr<Toucher> toucher;
   std::shared_ptr<HouseAds> ads;
   std::vector<std::string> events;

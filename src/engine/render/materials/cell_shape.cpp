@@ -8,6 +8,12 @@
 namespace engine::materials {
 namespace {
 
+// Material properties by id, found once (cells are drawn by the hundred every frame).
+const Material::PropertyId kRadiusId = Material::PropertyToID("_R");
+const Material::PropertyId kInverseId = Material::PropertyToID("_Inverse");
+const Material::PropertyId kHalfCutId = Material::PropertyToID("_HalfCut");
+const Material::PropertyId kCutId = Material::PropertyToID("_Cut");
+
 constexpr float kPi = 3.14159265358979f;
 // Fractions this close to 0 or 1 are no cut; pieces smaller than this are dropped.
 constexpr float kEps = 1e-4f;
@@ -110,12 +116,12 @@ bool AxisCut::cuts() const {
 
 CellShape CellShape::FromMaterial(const Material& m) {
   CellShape s;
-  s.radius = m.GetFloat("_R", s.radius);
-  s.hollow = m.GetInt("_Inverse", 0) != 0;
-  const Vec4 half = m.GetVector("_HalfCut", {0, 1, 0, 1});
+  s.radius = m.GetFloat(kRadiusId, s.radius);
+  s.hollow = m.GetInt(kInverseId, 0) != 0;
+  const Vec4 half = m.GetVector(kHalfCutId, {0, 1, 0, 1});
   s.x = {half.x, half.y};
   s.y = {half.z, half.w};
-  const Vec4 cut = m.GetVector("_Cut", {});
+  const Vec4 cut = m.GetVector(kCutId, {});
   s.corners = (cut.x > 0.5f ? kCornerUp : 0) | (cut.y > 0.5f ? kCornerRight : 0) |
               (cut.z > 0.5f ? kCornerDown : 0) | (cut.w > 0.5f ? kCornerLeft : 0);
   return s;

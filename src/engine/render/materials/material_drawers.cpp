@@ -18,6 +18,12 @@
 namespace engine::materials {
 namespace {
 
+// Material properties by id, found once (cells are drawn by the hundred every frame).
+const Material::PropertyId kInverseId = Material::PropertyToID("_Inverse");
+const Material::PropertyId kHalfCutId = Material::PropertyToID("_HalfCut");
+const Material::PropertyId kMaxId = Material::PropertyToID("_Max");
+const Material::PropertyId kHalfHightId = Material::PropertyToID("_HalfHight");
+
 // Output pixels: how far the rounded corners may stray from a true circle, and how far a cell's
 // outline is pushed out so that neighbours overlap instead of showing a seam between them.
 constexpr float kArcTolerance = 0.35f;
@@ -165,7 +171,7 @@ void DrawGround(RenderContext& ctx, const SpriteRenderer& r, const Material& m) 
   }
   std::vector<Polygon> pieces = CellPieces(shape, segments);
   Bleed(pieces, kBleed / width, false);
-  const float max = m.GetFloat("_Max", 0);
+  const float max = m.GetFloat(kMaxId, 0);
   DrawPieces(ctx, texture, f, pieces, r.color * m.color,
              [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
 }
@@ -175,8 +181,8 @@ void DrawGrass(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
   if (!s) return;
   const PictureFrame f = FrameOf(r, *s);
   if (!Visible(ctx, f)) return;
-  const Vec4 half = m.GetVector("_HalfCut", {0, 1, 0, 1});
-  const auto pieces = CutPieces(m.GetInt("_Inverse", 0) != 0, {half.x, half.y}, {half.z, half.w});
+  const Vec4 half = m.GetVector(kHalfCutId, {0, 1, 0, 1});
+  const auto pieces = CutPieces(m.GetInt(kInverseId, 0) != 0, {half.x, half.y}, {half.z, half.w});
   // A picture that could not be made into a texture draws nothing, not a blank shape.
   if (SDL_Texture* texture = s->TextureFor(ctx.sdl))
     DrawPieces(ctx, texture, f, pieces, r.color * m.color, nullptr);
@@ -197,10 +203,10 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
   if (!s) return;
   const PictureFrame f = FrameOf(r, *s);
   if (!Visible(ctx, f)) return;
-  const float max = m.GetFloat("_Max", 0);
+  const float max = m.GetFloat(kMaxId, 0);
   // The depth of a point of the tile, measured from the tile's centre: the tile reaches the half
   // height the material was given above and below it (its own when it was given none).
-  const float halfHeight = m.GetFloat("_HalfHight", 0);
+  const float halfHeight = m.GetFloat(kHalfHightId, 0);
   const float ownHalf = (std::abs(f.ax.y) + std::abs(f.ay.y)) / 2;
   const float stretch = halfHeight > 0 && ownHalf > 0 ? halfHeight / ownHalf : 1;
   const Vec2 centre = f.World({0.5f, 0.5f});
@@ -249,7 +255,7 @@ void DrawEarth(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
   if (!s) return;
   const PictureFrame f = FrameOf(r, *s);
   if (!Visible(ctx, f)) return;
-  const float max = m.GetFloat("_Max", 0);
+  const float max = m.GetFloat(kMaxId, 0);
   if (SDL_Texture* texture = s->TextureFor(ctx.sdl))
     DrawPieces(ctx, texture, f, Bands(1), r.color * m.color,
                [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });

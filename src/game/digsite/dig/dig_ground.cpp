@@ -6,6 +6,7 @@
 #include "game/digsite/grounds.h"
 #include "game/digsite/miner/find_way1.h"
 #include "game/digsite/miner/move_player.h"
+#include "game/run/boss/check_entry_boss_lv.h"
 #include "game/run/end/game_over.h"
 #include "game/screens/sound/sound_id.h"
 #include "game/screens/sound/sound_utility.h"
@@ -56,7 +57,7 @@ void DigGround::Execute() {
   }
   count.cur += 1;
 
-  // The boss level's entry check joins here: queue CheckEntryBossLv first.
+  w.AddCommand<CheckEntryBossLv>();
   w.AddCommand<DigNextGround>();
   w.AddCommand<EatItem>();
   w.AddCommand<FindWay1>();

@@ -8,11 +8,12 @@
 namespace drelmoor {
 namespace {
 
-const std::string kRadius = "_R";
-const std::string kInverse = "_Inverse";
-const std::string kHalfCut = "_HalfCut";
-const std::string kCut = "_Cut";
-const std::string kMax = "_Max";
+// The cell material's properties, set on every live cell every frame.
+const engine::Material::PropertyId kRadius = engine::Material::PropertyToID("_R");
+const engine::Material::PropertyId kInverse = engine::Material::PropertyToID("_Inverse");
+const engine::Material::PropertyId kHalfCut = engine::Material::PropertyToID("_HalfCut");
+const engine::Material::PropertyId kCut = engine::Material::PropertyToID("_Cut");
+const engine::Material::PropertyId kMax = engine::Material::PropertyToID("_Max");
 
 float Bit(int type, int bit) {
   return (type & bit) != 0 ? 1.0f : 0.0f;

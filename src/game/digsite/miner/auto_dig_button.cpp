@@ -8,7 +8,9 @@
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/ports/ad_components.h"
+#include "game/run/boss/boss_ui.h"
 #include "game/run/start/grade_ui.h"
+#include "game/setup/global_name.h"
 #include "game/setup/progress/save_data.h"
 #include "toolkit/touch/toucher.h"
 
@@ -21,7 +23,9 @@ void AutoDigButton::OnPress(World& world) {
   if (g->Has<AutoDig>()) return;
   const auto count = g->Get<DigCount>();
   if (count && count->cur >= count->max) return;
-  // The boss level's tip joins here: do nothing while BossUI.tip on the BossLv global shows.
+  // Nothing while the boss level's banner or screen shows: the boss level owns the screen.
+  if (const EntityPtr bossLv = WorldEx::GetGlobal(world, GlobalName::BossLv))
+    if (const auto ui = bossLv->Get<BossUI>(); ui && ui->showing()) return;
   const auto limit = g->Get<AutoDigLimit>();
   if (!limit) return;
   if (limit->cur <= 0) {

@@ -13,6 +13,8 @@
 #include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
 #include "game/progression/run_earnings.h"
+#include "game/run/boss/boss_grounds.h"
+#include "game/run/boss/boss_ui.h"
 #include "game/run/end/post_infos.h"
 #include "game/run/end/run_over_animate.h"
 #include "game/run/fade_ui.h"
@@ -48,7 +50,7 @@ void OnBlack(World& w, const EntityPtr& g) {
   if (auto first = g->Get<FirstDigging>()) {
     const int parity = first->depth % 2 != 0 ? 1 : 0;
     first->depth = parity + GameOver::kSurfaceHole;
-    engine::Log("FirstDigging.depth " + std::to_string(first->depth));
+    engine::LogDebug("FirstDigging.depth " + std::to_string(first->depth));
   }
 
   w.AddCommand<ResetValues>();
@@ -58,7 +60,7 @@ void OnBlack(World& w, const EntityPtr& g) {
   w.AddCommand<RunOverAnimate>();
 
   if (EntityPtr boss = WorldEx::GetGlobal(w, GlobalName::BossLv)) {
-    // The boss level's banner (BossUI.parent) is hidden here once the boss level has its screen.
+    if (auto ui = boss->Get<BossUI>()) SetActive(ui->parent, false);
     if (auto counter = boss->Get<AnimAddedValue>()) counter->Reset();
   }
 
@@ -92,7 +94,7 @@ void OnBlack(World& w, const EntityPtr& g) {
 // Half a second after the run's end: the line starts to show and the fade image comes up
 // transparent; half a second later the screen starts to darken, over one second.
 void RevealLine(World& w, const EntityPtr& g) {
-  engine::Log("addShowLine");
+  engine::LogDebug("addShowLine");
   if (!g->Has<ShowLine>()) g->Add<ShowLine>();
   auto alpha = g->Get<Alpha>();
   if (!alpha) alpha = g->Add<Alpha>();
@@ -117,14 +119,14 @@ void RevealLine(World& w, const EntityPtr& g) {
 }  // namespace
 
 void GameOver::Execute() {
-  engine::Log("GameOver");
+  engine::LogDebug("GameOver");
   const EntityPtr& g = global();
   g->Remove<AutoDig>();
   auto& toucher = g->Need<Toucher>();
   // No run in progress, or its end has already begun.
   if (!toucher.onStart) return;
-  // The boss level's count of runs (BossGrounds.noCount, saved at once) grows here once the boss
-  // level exists.
+  // One more finished run, saved at once: it decides when the first boss level comes.
+  if (auto boss = g->Get<BossGrounds>()) boss->noCount(boss->noCount() + 1);
   world()->AddCommand<PostInfos>();
   // From here the run's earnings survive a close or a kill, until the finish screen books them.
   RunEarnings::Keep(*g);

@@ -18,9 +18,9 @@ class RunOverAnimate : public CommondSystem {
   using Filters = FilterSet<gf>;
   void Execute() override;
 
-  // The miner's place on the lift, from the camera's centre (x) and from the bottom of the
-  // screen (y), in world units.
-  static constexpr float kMinerX = -1.5f;
+  // Where the lift rides up: the shaft's centre. The miner stands in its cage, as on the way
+  // down.
+  static constexpr float kLiftX = 0;
   // Seconds the lift waits below the screen before it rides up.
   static constexpr double kRideDelay = 0.5;
   // The height at which the lift stops, on the surface, and the ride's length in seconds.

@@ -13,6 +13,7 @@
 #include "game/digsite/player.h"
 #include "game/ports/ad_components.h"
 #include "game/ports/analytic.h"
+#include "game/ports/reward_card.h"
 #include "game/progression/animate_ui.h"
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
@@ -47,7 +48,7 @@ struct Reach {
 Reach MeasureReach(const Player& player, const Level& level, const MapConfig& maps) {
   Reach reach;
   reach.bottom = maps.GetMap(level.value).max() - 1;
-  engine::Log("ShowFinishUI::" + std::to_string(player.depth));
+  engine::LogDebug("ShowFinishUI::" + std::to_string(player.depth));
   if (reach.bottom > 0)
     reach.progress = static_cast<float>(player.depth) / static_cast<float>(reach.bottom);
   return reach;
@@ -146,7 +147,8 @@ void ShowFinishUI::Execute() {
 
   // Every sixth finish screen of a map asks for an interstitial instead of the card offer.
   if (ShowInterstitialIfDue(g)) return;
-  // The card reward joins here: invoke RewardCard.action when it is set.
+  // The other finish screens may offer a card bonus.
+  if (auto card = g->Get<RewardCard>()) card->Show();
 }
 
 }  // namespace drelmoor

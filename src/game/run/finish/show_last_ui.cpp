@@ -6,6 +6,9 @@
 #include "framework/world_ex.h"
 #include "game/run/finish/show_finish_ui.h"
 #include "game/run/over_ui.h"
+#include "game/screens/collection/discover_ui.h"
+#include "game/screens/collection/discovered_items.h"
+#include "game/screens/collection/show_discover_ui.h"
 
 namespace drelmoor {
 
@@ -16,10 +19,14 @@ void ShowLastUI::Execute() {
     if (EntityPtr g = weak.lock())
       if (auto over = g->Get<OverUI>())
         if (engine::GameObject* caption = over->collectTxt.get()) caption->SetActive(true);
-    WorldEx::Wait(*w, kDiscoverDelay, [w] {
-      // The discovery popups join here: queue ShowDiscoverUI, which queues ShowFinishUI once
-      // none is left.
-      w->AddCommand<ShowFinishUI>();
+    WorldEx::Wait(*w, kDiscoverDelay, [w, weak] {
+      // The discovery popups come first and queue the finish screen once none is left; a game
+      // without the popup goes straight to the finish screen.
+      EntityPtr g = weak.lock();
+      if (g && g->Has<DiscoveredItems>() && g->Has<DiscoverUI>() && g->Has<OverUI>())
+        w->AddCommand<ShowDiscoverUI>();
+      else
+        w->AddCommand<ShowFinishUI>();
     });
   });
 }

@@ -18,6 +18,7 @@
 #include "game/run/start/meter_tip.h"
 #include "game/run/start/run_animate.h"
 #include "game/screens/hud/energy_ui.h"
+#include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/sound/vibrator.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/tweens/ease.h"
@@ -126,7 +127,7 @@ class Sequence : public std::enable_shared_from_this<Sequence> {
     if (full) {
       if (tip) tip->active(false);
       if (income) income->Mutl = 2;
-      // The rate-us prompt joins here: RateUsUI.SetDouble().
+      if (auto rate = g->Get<RateUsUI>()) rate->SetDouble();
     } else {
       if (tip) {
         tip->value(value);

@@ -11,13 +11,16 @@
 #include "game/digsite/backdrop/genrate_bg.h"
 #include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground/genrate_ground.h"
+#include "game/ports/reward_card.h"
 #include "game/progression/init_prop_values.h"
+#include "game/run/boss/boss_grounds.h"
 #include "game/run/start/bg_effect.h"
 #include "game/run/start/bouble_ui.h"
 #include "game/run/start/electricity_ui.h"
 #include "game/run/start/energy_sequence.h"
 #include "game/run/start/meter_tip.h"
 #include "game/run/start/show_level.h"
+#include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/skins/charater_ui.h"
 #include "game/screens/sound/sound_id.h"
 #include "game/screens/sound/sound_utility.h"
@@ -37,7 +40,8 @@ constexpr int kBandDial = 2;
 
 // The press of the start button, on global entity 0 `g`.
 void Press(World& w, const EntityPtr& g) {
-  // The card rewards join here: RewardCard.active = false.
+  // The card balance's entry button hides for the run.
+  if (auto card = g->Get<RewardCard>()) card->active(false);
   if (auto toucher = g->Get<Toucher>()) toucher->onStart = nullptr;
   SoundUtility::Play(SoundId::digHole, false, 1);
 
@@ -104,8 +108,10 @@ void StartGame::Execute() {
   w.AddCommand<InitPropValues>();
   w.AddCommand<GenrateGround>();
   w.AddCommand<GenrateBG>();
-  // The boss level joins here: BossGrounds.runned = false (a new run may meet one boss level).
-  // The card rewards join here: RewardCard.active = true.
+  // A new run may meet one boss level.
+  if (auto boss = g->Get<BossGrounds>()) boss->runned = false;
+  // The start screen shows the card balance's entry button.
+  if (auto card = g->Get<RewardCard>()) card->active(true);
 
   if (auto electricity = g->Get<ElectricityUI>()) electricity->active(false);
   if (auto bouble = g->Get<BoubleUI>()) {
@@ -116,7 +122,11 @@ void StartGame::Execute() {
   if (EntityPtr hand = WorldEx::GetGlobal(w, GlobalName::WatchHand))
     if (!hand->Has<LoopValue>()) hand->Add<LoopValue>();
   g->Need<Toucher>().Enable = true;
-  // The rate-us prompt joins here: RateUsUI.active = RateUsUI.canShow, then canShow = false.
+  // The rate-us prompt the run before earned shows now.
+  if (auto rate = g->Get<RateUsUI>()) {
+    rate->active(rate->canShow);
+    rate->canShow = false;
+  }
   if (auto miner = g->Get<CharaterUI>()) miner->Stand();
 
   if (auto tip = g->Get<MeterTip>()) {

@@ -22,10 +22,13 @@
 #include "game/progression/lv_up_ui_awake.h"
 #include "game/progression/upgrades/start_button_awake.h"
 #include "game/progression/upgrades/sync_prop_ui_system.h"
+#include "game/run/boss/boss_mode_system.h"
 #include "game/run/end/over_line_system.h"
 #include "game/run/end/sync_over_head_ui_system.h"
 #include "game/run/finish/sync_over_ui_system.h"
 #include "game/run/start/start_game.h"
+#include "game/screens/collection/collect_ui_awake.h"
+#include "game/screens/collection/discover_awake.h"
 #include "game/screens/hud/dig_info_ui_system.h"
 #include "game/screens/hud/sync_auto_dig_limit_system.h"
 #include "game/screens/hud/sync_depth_ui_system.h"
@@ -35,6 +38,10 @@
 #include "game/screens/hud/sync_item_alpha_system.h"
 #include "game/screens/hud/sync_loop_value_system.h"
 #include "game/screens/hud/sync_pole_ui_system.h"
+#include "game/screens/popups/rate_us_awake.h"
+#include "game/screens/settings/setting_awake.h"
+#include "game/screens/skins/skin_awake.h"
+#include "game/screens/sound/sync_volume_system.h"
 #include "game/screens/start/map_awake.h"
 #include "game/screens/start/show_map.h"
 #include "game/setup/bootstrap/game_awake.h"
@@ -78,15 +85,15 @@ constexpr SystemRow kStartupCommands[] = {
     {"LoadData", &Command<LoadData>},
     {"InitPropValues", &Command<InitPropValues>},
     {"CaculateOffline", &Command<CaculateOffline>},
-    {"DiscoverAwake", nullptr},
+    {"DiscoverAwake", &Command<DiscoverAwake>},
     {"GroundAwake", &Command<GroundAwake>},
     {"StartButtonAwake", &Command<StartButtonAwake>},
     {"LvUpUIAwake", &Command<LvUpUIAwake>},
     {"MapAwake", &Command<MapAwake>},
-    {"SettingAwake", nullptr},
-    {"CollectUIAwake", nullptr},
-    {"SkinAwake", nullptr},
-    {"RateUsAwake", nullptr},
+    {"SettingAwake", &Command<SettingAwake>},
+    {"CollectUIAwake", &Command<CollectUIAwake>},
+    {"SkinAwake", &Command<SkinAwake>},
+    {"RateUsAwake", &Command<RateUsAwake>},
     {"StartGame", &Command<StartGame>},
 };
 
@@ -110,7 +117,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"CountDownRemoveSystem", &Update<CountDownRemoveSystem>},
     {"ObjScaleSystem", &Update<ObjScaleSystem>},
     {"CountShakeSystem", &Update<CountShakeSystem>},
-    {"BossModeSystem", nullptr},
+    {"BossModeSystem", &Update<BossModeSystem>},
     {"SyncScaleSystem", &Update<SyncScaleSystem>},
     {"SyncPositionSystem", &Update<SyncPositionSystem>},
     {"SyncGoldSystem", &Update<SyncGoldSystem>},
@@ -131,7 +138,7 @@ constexpr SystemRow kFrameSystems[] = {
     {"AddedValueSystem", &Update<AddedValueSystem>},
     {"GenrateGroundSystem", &Update<GenrateGroundSystem>},
     {"SyncAutoDigLimitSystem", &Update<SyncAutoDigLimitSystem>},
-    {"SyncVolumeSystem", nullptr},
+    {"SyncVolumeSystem", &Update<SyncVolumeSystem>},
     {"TouchSystem", &Update<TouchSystem>},
     {"ReuseGroundSystem", &Update<ReuseGroundSystem>},
     {"RemoveRenderdSystem", &Update<RemoveRenderdSystem>},

@@ -22,6 +22,7 @@
 #include "game/progression/gold.h"
 #include "game/progression/level.h"
 #include "game/progression/prop_count.h"
+#include "game/run/boss/boss_grounds.h"
 #include "game/run/fade_ui.h"
 #include "game/run/finish/over_buttons.h"
 #include "game/run/over_head_ui.h"
@@ -83,6 +84,7 @@ void GameAwake::Execute() {
   g->Add<PropConfig>();
   g->Add<ResouseConfig>();
   g->Add<DiscoveredItems>();
+  g->Add<BossGrounds>();
   g->Add<MoveDiggedCount>();
   g->Add<HoleConfig>();
   g->Add<Energy>();

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/player.h"
+#include "game/run/boss/boss_grounds.h"
 #include "game/run/start/bg_effect.h"
 #include "game/setup/tables/hole_config.h"
 #include "toolkit/sync/render_components.h"
@@ -33,7 +34,7 @@ void ResetValues::Execute() {
 
   if (auto holes = g->Get<HoleConfig>()) holes->entities.clear();
   if (auto effects = g->Get<BgEffect>()) effects->Stop();
-  // The boss level's tap count starts again here once the boss level exists.
+  if (auto boss = g->Get<BossGrounds>()) boss->clickCount = 0;
 }
 
 }  // namespace drelmoor

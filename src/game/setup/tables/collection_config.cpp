@@ -32,7 +32,6 @@ const std::vector<CollectionConfig::NameList>& CollectionConfig::neededs() {
       {obsidian1, fishbone, coral, platinum},
       {dinoskull, trashcan, radium, sapphire},
       {uranium, oldcassette, skate, olddagger},
-      // bigcrystal never lies in the ground, so this page cannot be completed.
       {copper3, greekvase, TV, bigcrystal},
       {Walkman, amber, BigEmerald, claypot},
   });

@@ -16,7 +16,7 @@ namespace drelmoor {
 // one list.
 #define DRELMOOR_ITEM_KINDS(X)      \
   X(amber, 200, "amber1")           \
-  X(bigcrystal, 130, "")            \
+  X(bigcrystal, 130, "BigCrystal1") \
   X(BigEmerald, 140, "Emerald2")    \
   X(bone, 200, "Bone1")             \
   X(bottle, 120, "Bottle1")         \

@@ -16,7 +16,7 @@ struct ResouseConfig : IComponent {
   // Fills `itemName`.
   ResouseConfig();
 
-  // Texture name by kind: 54 entries, every kind but `bigcrystal`, which the ground never holds.
+  // Texture name by kind, every kind.
   std::map<ItemType, std::string> itemName;
   // Folder of the item textures and of the "/rare_tag" and "/new_tag" pictures.
   std::string baseTexPath = "Texture";

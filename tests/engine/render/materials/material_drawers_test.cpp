@@ -189,3 +189,28 @@ TEST_F(MaterialDrawersTest, AMaterialWithoutAPictureDrawsNothing) {
 
 }  // namespace
 }  // namespace engine::materials
+
+namespace engine {
+namespace {
+
+TEST(MaterialTest, PropertiesSetByNameOrIdReadBackEitherWayKindByKind) {
+  Material m("Ground");
+  const Material::PropertyId max = Material::PropertyToID("_Max");
+  EXPECT_EQ(Material::PropertyToID("_Max"), max);
+  EXPECT_NE(Material::PropertyToID("_R"), max);
+  EXPECT_FALSE(m.HasProperty(max));
+  EXPECT_EQ(m.GetFloat(max, 7), 7);  // the default while unset
+  m.SetFloat("_Max", 3.5f);
+  m.SetInt(max, 2);  // an int of the same name is a property of its own
+  m.SetVector(Material::PropertyToID("_Cut"), {1, 0, 1, 0});
+  m.SetFloat(max, 4.5f);  // set again: replaced, not added
+  EXPECT_EQ(m.GetFloat("_Max"), 4.5f);
+  EXPECT_EQ(m.GetInt("_Max"), 2);
+  EXPECT_EQ(m.GetVector("_Cut"), (Vec4{1, 0, 1, 0}));
+  EXPECT_EQ(m.GetVector("_HalfCut", {0, 1, 0, 1}), (Vec4{0, 1, 0, 1}));
+  EXPECT_TRUE(m.HasProperty("_Cut"));
+  EXPECT_FALSE(m.HasProperty("_R"));
+}
+
+}  // namespace
+}  // namespace engine

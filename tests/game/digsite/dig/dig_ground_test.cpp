@@ -16,6 +16,7 @@
 #include "game/digsite/finds/eat_item.h"
 #include "game/digsite/miner/find_way1.h"
 #include "game/digsite/miner/move_player.h"
+#include "game/run/boss/check_entry_boss_lv.h"
 #include "game/run/end/game_over.h"
 
 namespace drelmoor::testing {
@@ -36,7 +37,9 @@ class DigGroundTest : public DigFixture {
     std::vector<std::string> out;
     for (const auto& cmd : world.cmdSystems()) {
       const ICommandSystem& c = *cmd;
-      if (typeid(c) == typeid(DigNextGround))
+      if (typeid(c) == typeid(CheckEntryBossLv))
+        out.push_back("CheckEntryBossLv");
+      else if (typeid(c) == typeid(DigNextGround))
         out.push_back("DigNextGround");
       else if (typeid(c) == typeid(EatItem))
         out.push_back("EatItem");
@@ -106,8 +109,8 @@ TEST_F(DigGroundTest, ADigQueuesItsStepsInOrderAndTheLastAllowedDigStillDigs) {
   player->sign = 1;
   RunNow<DigGround>();
   EXPECT_EQ(count->cur, 15);
-  EXPECT_EQ(Queued(), (std::vector<std::string>{"DigNextGround", "EatItem", "FindWay1",
-                                                "MovePlayer", "GameOver"}));
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"CheckEntryBossLv", "DigNextGround", "EatItem",
+                                                "FindWay1", "MovePlayer", "GameOver"}));
   ASSERT_EQ(player->moveQueue.size(), 1u);
   EXPECT_EQ(player->moveQueue.front().pp, (engine::Vec2i{1, 2}));
   EXPECT_FLOAT_EQ(player->moveQueue.front().time, 0.15f);
@@ -119,8 +122,8 @@ TEST_F(DigGroundTest, ADigBeforeTheLastLeavesTheRunGoing) {
   count->cur = 13;
   player->sign = -1;
   RunNow<DigGround>();
-  EXPECT_EQ(Queued(),
-            (std::vector<std::string>{"DigNextGround", "EatItem", "FindWay1", "MovePlayer"}));
+  EXPECT_EQ(Queued(), (std::vector<std::string>{"CheckEntryBossLv", "DigNextGround", "EatItem",
+                                                "FindWay1", "MovePlayer"}));
 }
 
 TEST_F(DigGroundTest, ATapWhileMovingDoesNothing) {

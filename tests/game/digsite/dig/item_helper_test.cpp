@@ -49,6 +49,8 @@ TEST_F(ItemHelperTest, PutsTheFindWithItsGoldAndPictureIntoTheCell) {
 
 TEST_F(ItemHelperTest, KindsWithoutTextureOrACellWithAFindAreLeftAlone) {
   EntityPtr cell = MakeCell(3, 4);
+  // A kind missing from the texture table.
+  names->itemName.erase(ItemType::bigcrystal);
   EXPECT_FALSE(ItemHelper::AddItem(g, cell, ItemType::bigcrystal, 0));
   EXPECT_FALSE(cell->Has<Item>());
   EXPECT_EQ(ObjectOf(cell)->childCount(), 0);

@@ -131,6 +131,7 @@ TEST_F(EatItemTest, OddCellsEndQuietly) {
   EXPECT_TRUE(Labels().empty());
 
   // A kind without a picture still pays, with a label without a picture.
+  names->itemName.erase(ItemType::bigcrystal);
   Cell(3, 3, ItemType::bigcrystal, 130);
   EatAt(3, 3);
   ASSERT_EQ(Labels().size(), 1u);

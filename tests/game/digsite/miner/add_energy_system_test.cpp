@@ -12,10 +12,10 @@ namespace {
 
 class AddEnergySystemTest : public MinerFixture {
  protected:
-  AddEnergySystemTest() { world->AddUpdate<AddEnergySystem>(); }
+  AddEnergySystemTest() { world.AddUpdate<AddEnergySystem>(); }
   // A gauge on a new entity, counting its callbacks in `calls`.
   std::shared_ptr<Energy> Gauge(float value, float adding, int& calls) {
-    auto energy = world->AddEntity()->Add<Energy>();
+    auto energy = world.AddEntity()->Add<Energy>();
     energy->value = value;
     energy->adding = adding;
     energy->over = [&calls] { ++calls; };
@@ -26,13 +26,13 @@ class AddEnergySystemTest : public MinerFixture {
 TEST_F(AddEnergySystemTest, AFullGaugeDropsTheRestAndCallsBackOnTheNextFrame) {
   int calls = 0;
   auto energy = Gauge(0.9f, 0.3f, calls);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(energy->value, 1);
   EXPECT_EQ(energy->adding, 0);
   EXPECT_EQ(calls, 0);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(calls, 1);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(energy->value, 1);
 }
@@ -40,19 +40,19 @@ TEST_F(AddEnergySystemTest, AFullGaugeDropsTheRestAndCallsBackOnTheNextFrame) {
 TEST_F(AddEnergySystemTest, ExactlyTheRequestedAmountGoesIn) {
   int calls = 0;
   auto energy = Gauge(0, 0.2f, calls);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(energy->value, 0.2f);
   EXPECT_EQ(energy->adding, 0);
   EXPECT_EQ(calls, 0);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(calls, 1);
 
   // Over several frames, at 0.5 per second.
   energy->adding = 0.3f;
-  world->Update(0.25f);
+  world.Update(0.25f);
   EXPECT_FLOAT_EQ(energy->value, 0.325f);
   EXPECT_FLOAT_EQ(energy->adding, 0.175f);
-  for (int i = 0; i < 3; ++i) world->Update(0.25f);
+  for (int i = 0; i < 3; ++i) world.Update(0.25f);
   EXPECT_FLOAT_EQ(energy->value, 0.5f);
   EXPECT_EQ(energy->adding, 0);
 }
@@ -71,7 +71,7 @@ TEST_F(AddEnergySystemTest, FillsThatMakeAWholeReachOneAtAnyFrameTime) {
       for (size_t i = 0; i < bands.size(); ++i) {
         energy->adding = band(bands[i]);
         energy->over = [&calls] { ++calls; };
-        for (int f = 0; f < 1000 && energy->over; ++f) world->Update(dt);
+        for (int f = 0; f < 1000 && energy->over; ++f) world.Update(dt);
         if (i + 1 < bands.size()) {
           EXPECT_LT(energy->value, 1);
         }
@@ -86,11 +86,11 @@ TEST_F(AddEnergySystemTest, AGaugeReachingOneHoldsBackTheOthersForThatFrame) {
   int first = 0, second = 0;
   auto a = Gauge(0.9f, 0.3f, first);
   auto b = Gauge(0, 0.5f, second);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(a->value, 1);
   EXPECT_EQ(b->value, 0);
   EXPECT_EQ(b->adding, 0.5f);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(first, 1);
   EXPECT_EQ(b->value, 0.25f);
 }
@@ -98,7 +98,7 @@ TEST_F(AddEnergySystemTest, AGaugeReachingOneHoldsBackTheOthersForThatFrame) {
 TEST_F(AddEnergySystemTest, ACallbackSetWithNothingToAddRunsAtTheNextUpdate) {
   int calls = 0;
   auto energy = Gauge(0.4f, 0, calls);
-  world->Update(0.5f);
+  world.Update(0.5f);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(energy->value, 0.4f);
   EXPECT_FALSE(energy->over);

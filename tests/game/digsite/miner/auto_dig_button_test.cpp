@@ -30,7 +30,7 @@ TEST_F(AutoDigButtonTest, APressStartsAutoDigAtTheCostOfAUse) {
   // The tap hint shows: auto-dig takes no taps, so it goes.
   engine::GameObject* hint = engine::GameObject::Create("digHint");
   g->Add<GradeUI>()->grade = engine::ObjectRef(hint);
-  AutoDigButton::OnPress(*world);
+  AutoDigButton::OnPress(world);
   EXPECT_TRUE(g->Has<AutoDig>());
   EXPECT_FALSE(hint->activeSelf());
   EXPECT_FALSE(button->activeSelf());
@@ -39,7 +39,7 @@ TEST_F(AutoDigButtonTest, APressStartsAutoDigAtTheCostOfAUse) {
   EXPECT_EQ(Queued<SaveData>(), 1);
 
   // Pressed again while it runs: nothing more is spent.
-  AutoDigButton::OnPress(*world);
+  AutoDigButton::OnPress(world);
   EXPECT_EQ(limit->cur, 1);
   EXPECT_EQ(Queued<SaveData>(), 1);
 }
@@ -53,7 +53,7 @@ TEST_F(AutoDigButtonTest, APressStartsNothingWhenItCannotRun) {
                         Case{"no use left, no advert to refill them", 4, 0}}) {
     count->cur = c.digsUsed;
     limit->cur = c.usesLeft;
-    AutoDigButton::OnPress(*world);
+    AutoDigButton::OnPress(world);
     EXPECT_FALSE(g->Has<AutoDig>()) << c.name;
     EXPECT_TRUE(button->activeSelf()) << c.name;
     EXPECT_TRUE(toucher->Enable) << c.name;

@@ -14,7 +14,7 @@ class AutoDigSystemTest : public MinerFixture {
   AutoDigSystemTest() {
     Square(8);
     g->Add<AutoDig>();
-    world->AddUpdate<AutoDigSystem>();
+    world.AddUpdate<AutoDigSystem>();
   }
   void Find(int x, int y) { grounds->Get(x, y)->Add<Item>(); }
 };
@@ -44,10 +44,10 @@ TEST_F(AutoDigSystemTest, DigsTowardTheFindOnlyWhileTheMinerRests) {
   Find(2, 4);
   player->curPos = {2, 2};
   player->isMoving = true;
-  world->Update(0.1f);
+  world.Update(0.1f);
   EXPECT_EQ(Queued<DigGround>(), 0);
   player->isMoving = false;
-  world->Update(0.1f);
+  world.Update(0.1f);
   EXPECT_EQ(Queued<DigGround>(), 1);
   EXPECT_EQ(player->sign, 1);
 }
@@ -59,7 +59,7 @@ TEST_F(AutoDigSystemTest, WithoutAFindInReachASeededRandomSidePicks) {
     engine::Random copy(seed);
     const int expected = copy.Range(-5.0f, 5.0f) >= 0 ? 1 : -1;
     player->sign = 0;
-    world->Update(0.1f);
+    world.Update(0.1f);
     EXPECT_EQ(player->sign, expected) << seed;
   }
 }

@@ -18,8 +18,8 @@ class FindWay1Test : public MinerFixture {
   std::vector<MoveData> PathFrom(engine::Vec2i from) {
     player->curPos = from;
     player->moveQueue.clear();
-    world->AddCommand<FindWay1>();
-    world->Update(0);
+    world.AddCommand<FindWay1>();
+    world.Update(0);
     return {player->moveQueue.begin(), player->moveQueue.end()};
   }
   static void ExpectPath(const std::vector<MoveData>& got, const std::vector<MoveData>& want) {
@@ -81,9 +81,9 @@ TEST_F(FindWay1Test, OneTweenPerCellStartingWithTheDugCell) {
   // The dig step queues the step into the dug cell, then the path and the move.
   player->curPos = {1, 1};
   player->moveQueue.emplace_back(engine::Vec2i{1, 1}, 0.15f);
-  world->AddCommand<FindWay1>();
-  world->AddCommand<MovePlayer>();
-  world->Update(0);
+  world.AddCommand<FindWay1>();
+  world.AddCommand<MovePlayer>();
+  world.Update(0);
   EXPECT_TRUE(player->moveQueue.empty());
   ASSERT_EQ(move->datas.size(), 2u);
   EXPECT_EQ(move->datas[0].end, StandPoint({1, 1}));
@@ -97,9 +97,9 @@ TEST_F(FindWay1Test, OneTweenPerCellStartingWithTheDugCell) {
   Dig({{5, 5}});
   player->curPos = {5, 5};
   player->moveQueue.emplace_back(engine::Vec2i{5, 5}, 0.15f);
-  world->AddCommand<FindWay1>();
-  world->AddCommand<MovePlayer>();
-  world->Update(0);
+  world.AddCommand<FindWay1>();
+  world.AddCommand<MovePlayer>();
+  world.Update(0);
   ASSERT_EQ(move->datas.size(), 1u);
   EXPECT_EQ(move->datas[0].end, StandPoint({5, 5}));
 }

@@ -25,16 +25,16 @@ class FlowPlayerTest : public MinerFixture {
 };
 
 TEST_F(FlowPlayerTest, TheSystemPutsTheCameraAtTheMinerPlusTheOffset) {
-  world->AddUpdate<FlowPlayerSystem>();
-  world->Update(0.1f);
+  world.AddUpdate<FlowPlayerSystem>();
+  world.Update(0.1f);
   EXPECT_EQ(CameraAt(), (engine::Vec3{0, 10, -10}));  // no run followed yet
   g->Add<FlowPlayer>()->offset = {0.5f, 1.5f, 7};
-  world->Update(0.1f);
+  world.Update(0.1f);
   EXPECT_EQ(CameraAt(), (engine::Vec3{2.5f, 4.5f, -10}));  // the camera keeps its depth
 }
 
 TEST_F(FlowPlayerTest, TheSmoothingMovesTheCameraPartOfTheWayEachFrame) {
-  Runner::world = world;
+  ShareWorld();
   auto* smooth = engine::GameObject::Create("follow")->AddComponent<CameraFlowPlayer>();
   smooth->LateUpdate(0.1f);
   EXPECT_EQ(CameraAt(), (engine::Vec3{0, 10, -10}));  // no run followed yet

@@ -17,17 +17,16 @@
 #include "game/digsite/grounds.h"
 #include "game/digsite/item.h"
 #include "game/digsite/player.h"
+#include "support/world_fixture.h"
 #include "toolkit/sync/render_components.h"
 #include "toolkit/touch/toucher.h"
 #include "toolkit/tweens/move_to.h"
 
 namespace drelmoor::testing {
 
-class MinerFixture : public ::testing::Test {
+class MinerFixture : public WorldFixture {
  protected:
   MinerFixture() {
-    Runner::world.reset();
-    g = world->GetGlobal(0);
     grounds = g->Add<Grounds>();
     player = g->Add<Player>();
     position = g->Add<Position>();
@@ -35,11 +34,10 @@ class MinerFixture : public ::testing::Test {
     count = g->Add<DigCount>();
     toucher = g->Add<Toucher>();
   }
-  ~MinerFixture() override { Runner::world.reset(); }
 
   // A cell at (x, y); `dug` gives it Digged, `bottom` >= 0 a BtmDepth of that value.
   EntityPtr Cell(int x, int y, bool dug = false, int bottom = -1) {
-    EntityPtr cell = world->AddEntity();
+    EntityPtr cell = world.AddEntity();
     auto id = cell->Add<Id>();
     id->x = x;
     id->y = y;
@@ -65,13 +63,10 @@ class MinerFixture : public ::testing::Test {
   template <class T>
   int Queued() const {
     int n = 0;
-    for (const auto& c : world->cmdSystems()) n += dynamic_cast<T*>(c.get()) != nullptr;
+    for (const auto& c : world.cmdSystems()) n += dynamic_cast<T*>(c.get()) != nullptr;
     return n;
   }
 
-  engine::Engine e;
-  std::shared_ptr<World> world = std::make_shared<World>();
-  EntityPtr g;
   std::shared_ptr<Grounds> grounds;
   std::shared_ptr<Player> player;
   std::shared_ptr<Position> position;

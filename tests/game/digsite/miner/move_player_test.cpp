@@ -18,7 +18,7 @@ namespace {
 class MovePlayerTest : public MinerFixture {
  protected:
   MovePlayerTest() {
-    world->AddUpdate<MoveToSystem>();
+    world.AddUpdate<MoveToSystem>();
     g->Add<Level>();
     map = g->Add<MapConfig>();
     auto set = std::make_shared<engine::AnimatorController>("miner");
@@ -31,13 +31,13 @@ class MovePlayerTest : public MinerFixture {
   }
   void Queue(std::initializer_list<MoveData> steps) {
     for (const MoveData& s : steps) player->moveQueue.push_back(s);
-    world->AddCommand<MovePlayer>();
-    world->Update(0);
+    world.AddCommand<MovePlayer>();
+    world.Update(0);
   }
   // Frames of 0.25 s until the miner rests; the number of frames it took.
   int RunToRest() {
     for (int frames = 1; frames <= 40; ++frames) {
-      world->Update(0.25f);
+      world.Update(0.25f);
       if (!player->isMoving) return frames;
     }
     return -1;
@@ -68,9 +68,9 @@ TEST_F(MovePlayerTest, TheMinerMovesUntilTheLastTweenEnds) {
   for (int x = 0; x < 3; ++x) Cell(x, 0, true);
   Queue({{{1, 0}, 0.25f}, {{2, 0}, 0.25f}});
   // One tween step advances per frame: two frames for two tweens.
-  world->Update(0.25f);
+  world.Update(0.25f);
   EXPECT_TRUE(player->isMoving);
-  world->Update(0.25f);
+  world.Update(0.25f);
   EXPECT_FALSE(player->isMoving);
   EXPECT_EQ(position->value, StandPoint({2, 0}));
 }

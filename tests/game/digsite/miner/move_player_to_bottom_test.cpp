@@ -32,19 +32,19 @@ class MovePlayerToBottomTest : public MinerFixture {
     engine::GameObject::Create("elevatorCable", lift);
     g->Add<GObjectRef>()->objs["Elevator"] = engine::ObjectRef(lift);
     // The frame's order: tweens, the camera follow, the offset copy, the animated values.
-    world->AddUpdate<MoveToSystem>();
-    world->AddUpdate<FlowPlayerSystem>();
-    world->AddUpdate<SyncFlowOffsetSystem>();
-    world->AddUpdate<SyncPositionSystem>();
-    world->AddUpdate<AddedValueSystem>();
+    world.AddUpdate<MoveToSystem>();
+    world.AddUpdate<FlowPlayerSystem>();
+    world.AddUpdate<SyncFlowOffsetSystem>();
+    world.AddUpdate<SyncPositionSystem>();
+    world.AddUpdate<AddedValueSystem>();
   }
   void Ride(int depth) {
     digging->depth = depth;
-    world->AddCommand<MovePlayerToBottom>();
-    world->Update(0);
+    world.AddCommand<MovePlayerToBottom>();
+    world.Update(0);
   }
   // The entities shown on a scene object and moved by a tween: the lift during its ride.
-  EntityList Lifts() const { return world->GetEntities<RenderdObject, MoveTo>(); }
+  EntityList Lifts() const { return world.GetEntities<RenderdObject, MoveTo>(); }
   float CameraY() const { return camera->gameObject()->position().y; }
 
   std::shared_ptr<FirstDigging> digging;
@@ -81,10 +81,10 @@ TEST_F(MovePlayerToBottomTest, TheLiftAndTheMinerRideToTheFloorCellsCentreHeight
     ASSERT_EQ(lifts[0]->Need<MoveTo>().datas.size(), 1u);
     EXPECT_EQ(lifts[0]->Need<MoveTo>().datas[0].end, move->datas[0].end);
 
-    for (int i = 0; i < 4; ++i) world->Update(0.25f);
+    for (int i = 0; i < 4; ++i) world.Update(0.25f);
     EXPECT_NEAR(lift->position().y, position->value.y, 1e-4f);  // together, half way down
     EXPECT_LT(position->value.y, 0);
-    for (int i = 0; i < 4; ++i) world->Update(0.25f);  // the rest of the 2 s ride
+    for (int i = 0; i < 4; ++i) world.Update(0.25f);  // the rest of the 2 s ride
     EXPECT_FALSE(lift->activeSelf());
     EXPECT_TRUE(Lifts().empty());
     // The drop onto the floor: 0.2 lower in 0.2 s, eased.
@@ -93,9 +93,9 @@ TEST_F(MovePlayerToBottomTest, TheLiftAndTheMinerRideToTheFloorCellsCentreHeight
     EXPECT_FLOAT_EQ(move->datas[1].duration, 0.2f);
     EXPECT_TRUE(move->datas[1].ease);
     EXPECT_FALSE(toucher->onStart);
-    world->Update(0.25f);  // lands and queues the tap handler
+    world.Update(0.25f);  // lands and queues the tap handler
     EXPECT_EQ(Queued<TouchToMove>(), 1);
-    world->Update(0);
+    world.Update(0);
     EXPECT_TRUE(toucher->onStart);
     EXPECT_NEAR(position->value.y, t.y - 0.2f, 1e-5f);
   }
@@ -116,7 +116,7 @@ TEST_F(MovePlayerToBottomTest, TheCameraComesDownToOneUnitAboveTheMiner) {
   float copied = 3;
   for (int frame = 1; frame <= 10; ++frame) {
     SCOPED_TRACE(frame);
-    world->Update(0.25f);
+    world.Update(0.25f);
     EXPECT_NEAR(CameraY(), position->value.y + copied, 1e-4f);
     EXPECT_FLOAT_EQ(camera->gameObject()->position().z, -10);
     if (frame <= 8) {
@@ -137,7 +137,7 @@ TEST_F(MovePlayerToBottomTest, NoTapHintLandsOverAutoDigStartedDuringTheRide) {
   grade->_count = 0;
   Ride(4);
   g->Add<AutoDig>();
-  for (int i = 0; i < 12; ++i) world->Update(0.25f);
+  for (int i = 0; i < 12; ++i) world.Update(0.25f);
   EXPECT_TRUE(toucher->onStart);
   EXPECT_FALSE(hint->activeSelf());
 }
@@ -146,7 +146,7 @@ TEST_F(MovePlayerToBottomTest, WithoutALiftTheMinerRidesAlone) {
   g->Need<GObjectRef>().objs.clear();
   Ride(4);
   EXPECT_TRUE(Lifts().empty());
-  for (int i = 0; i < 10; ++i) world->Update(0.25f);
+  for (int i = 0; i < 10; ++i) world.Update(0.25f);
   EXPECT_TRUE(toucher->onStart);
 }
 

@@ -25,8 +25,8 @@ class TouchToMoveTest : public MinerFixture {
     g->Add<GObjectRef>()->objs["autoDig"] = engine::ObjectRef(button);
     toucher->onMove = [](engine::Vec2) {};
     toucher->onEnd = [](engine::Vec2) {};
-    world->AddCommand<TouchToMove>();
-    world->Update(0);
+    world.AddCommand<TouchToMove>();
+    world.Update(0);
   }
   // A tap at `p`; true when it queued a dig.
   bool Tap(engine::Vec2 p) {

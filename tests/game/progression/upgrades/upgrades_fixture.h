@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "../economy_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -29,6 +28,7 @@
 #include "game/setup/offline/offline.h"
 #include "game/setup/tables/map_config.h"
 #include "game/setup/tables/prop_config.h"
+#include "support/economy_fixture.h"
 
 namespace drelmoor::testing {
 

@@ -70,8 +70,9 @@ void ExpectAt(Vec3 got, Vec3 want) {
 TEST_F(RunOverAnimateTest, TheMinerWaitsOnTheLiftBelowTheScreenThenBothRideUpInOneSecond) {
   world.AddCommand<RunOverAnimate>();
   Frame();
-  // Half the visible height below the camera, 1.5 left of its centre.
-  const Vec3 below{0.5f - 1.5f, 3 - 9.6f, 0};
+  // Half the visible height below the camera, in the cage of the lift at the shaft's centre
+  // (not beside it, wherever the camera stands).
+  const Vec3 below{0, 3 - 9.6f, 0};
   ExpectAt(position->value, below);
   EXPECT_TRUE(elevator->activeSelf());
   EntityPtr lift = Lift();

@@ -14,7 +14,7 @@ struct FindKind {
 
 inline constexpr FindKind kFindKinds[] = {
     {0, "amber", 200, "amber1", true},
-    {1, "bigcrystal", 130, "", false},
+    {1, "bigcrystal", 130, "BigCrystal1", false},
     {2, "BigEmerald", 140, "Emerald2", false},
     {3, "bone", 200, "Bone1", true},
     {4, "bottle", 120, "Bottle1", true},

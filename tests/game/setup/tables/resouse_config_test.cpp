@@ -16,8 +16,8 @@ class ResouseConfigTest : public ::testing::Test {
   ResouseConfig config;
 };
 
-TEST_F(ResouseConfigTest, EveryKindButBigcrystalHasItsTextureName) {
-  EXPECT_EQ(config.itemName.size(), 54u);
+TEST_F(ResouseConfigTest, EveryKindHasItsTextureName) {
+  EXPECT_EQ(config.itemName.size(), 55u);
   EXPECT_EQ(config.baseTexPath, "Texture");
   for (const auto& kind : kFindKinds) {
     SCOPED_TRACE(kind.name);
@@ -29,7 +29,7 @@ TEST_F(ResouseConfigTest, EveryKindButBigcrystalHasItsTextureName) {
       EXPECT_EQ(found->second, kind.texture);
     }
   }
-  EXPECT_FALSE(config.itemName.contains(ItemType::bigcrystal));
+  EXPECT_EQ(config.itemName.at(ItemType::bigcrystal), "BigCrystal1");
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// The browser build's figures, beside their references measured in the same run:
+//   - page weight: the game page's html, js, wasm and data, gzipped;
+//   - navigation to the first drawn frame in headless Chromium, the game's page against the bare
+//     page (bench/web/bare_page.cpp), median of several loads each, alternating;
+//   - a digging frame's logic (bench/frame_logic.cpp), the browser build under node against the
+//     desktop build.
+//
+//   node bench/web/bench_web.mjs BUILD_WEB_DIR NATIVE_BUILD_DIR [LOADS]
+//
+// Run it from tests/web (where playwright-core is installed) or with NODE_PATH pointing there.
+
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+const [webDir, nativeDir, loadsArg] = process.argv.slice(2);
+if (!webDir || !nativeDir) {
+  console.error('usage: node bench_web.mjs BUILD_WEB_DIR NATIVE_BUILD_DIR [LOADS]');
+  process.exit(2);
+}
+const loads = Number(loadsArg || 7);
+const require = createRequire(join(resolve('tests/web'), 'x.js'));
+const { chromium } = require('playwright-core');
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+
+// Page weight.
+const app = join(webDir, 'app');
+let weight = 0;
+for (const f of ['drelmoor.html', 'drelmoor.js', 'drelmoor.wasm', 'drelmoor.data']) {
+  const gz = gzipSync(readFileSync(join(app, f)), { level: 9 }).length;
+  weight += gz;
+  console.log(`page weight ${f}: ${(gz / 1e6).toFixed(2)} MB gzipped`);
+}
+console.log(`page weight total: ${(weight / 1e6).toFixed(2)} MB gzipped (target at most 6 MB)`);
+
+// Navigation to the first drawn frame.
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const server = createServer((req, res) => {
+  const file = join(webDir, normalize(new URL(req.url, 'http://x').pathname));
+  if (!file.startsWith(normalize(webDir)) || !existsSync(file)) return res.writeHead(404).end();
+  res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+  res.end(readFileSync(file));
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const base = `http://127.0.0.1:${server.address().port}`;
+const chromiumPath = process.env.CHROMIUM ||
+  spawnSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).stdout.trim();
+const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--disable-gpu',
+  '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync'] });
+async function firstFrame(path) {
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
+  const page = await context.newPage();
+  await page.goto(base + path);
+  await page.waitForFunction(() => window.drelmoorFirstFrame !== undefined, null, { timeout: 60000 });
+  const ms = await page.evaluate(() => window.drelmoorFirstFrame);
+  await context.close();
+  return ms;
+}
+const game = [], bare = [];
+for (let i = 0; i < loads; i++) {
+  bare.push(await firstFrame('/bench/web/bare_page.html'));
+  game.push(await firstFrame('/app/drelmoor.html'));
+}
+await browser.close();
+server.close();
+const g = median(game), b = median(bare);
+console.log(`first frame: game ${g.toFixed(0)} ms, bare page ${b.toFixed(0)} ms, ratio ${(g / b).toFixed(2)} (target at most 2)`);
+
+// A digging frame's logic.
+// `cwd`: the browser build looks for its preloaded assets beside the working folder.
+function frameLogic(cmd, args, cwd) {
+  const dir = mkdtempSync(join(tmpdir(), 'drelmoor-frame-logic-'));
+  try {
+    const out = execFileSync(cmd, [...args, dir], { encoding: 'utf8', cwd });
+    return JSON.parse(out.trim().split('\n').pop());
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+const runs = 3;
+const native = [], web = [];
+for (let i = 0; i < runs; i++) {
+  native.push(frameLogic(join(nativeDir, 'bench', 'frame_logic'), []).medianUs);
+  const webBench = resolve(webDir, 'bench', 'web');
+  web.push(frameLogic('node', ['--no-experimental-fetch', 'frame_logic.js'], webBench).medianUs);
+}
+const n = median(native), w = median(web);
+console.log(`digging frame logic: browser build ${w.toFixed(0)} us, desktop ${n.toFixed(0)} us, ratio ${(w / n).toFixed(2)} (target at most 1.5)`);

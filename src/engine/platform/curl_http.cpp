@@ -1,0 +1,261 @@
+// The desktop HTTP client: one worker thread drives every request through a libcurl multi
+// handle, so ten slow requests cost the frame thread nothing and each keeps its own timeouts.
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/http.h"
+
+namespace engine {
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool StartsWithHttps(const std::string& url) {
+  static constexpr char kHttps[] = "https";
+  if (url.size() < sizeof(kHttps) - 1) return false;
+  for (size_t i = 0; i + 1 < sizeof(kHttps); ++i)
+    if (std::tolower(static_cast<unsigned char>(url[i])) != kHttps[i]) return false;
+  return true;
+}
+
+// Whether the TLS library checks revocation by itself (Schannel does; OpenSSL and its kin only
+// with a stapled answer, which many servers do not send).
+bool BackendChecksRevocation() {
+  const curl_version_info_data* v = curl_version_info(CURLVERSION_NOW);
+  return v && v->ssl_version && std::string(v->ssl_version).find("Schannel") != std::string::npos;
+}
+
+struct Transfer {
+  HttpRequest request;
+  HttpCallback done;
+  HttpResponse response;
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  size_t maxBody = 0;
+  bool tooLarge = false;
+  char errorText[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (headers) curl_slist_free_all(headers);
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  // The cap holds before anything is kept: a larger answer ends the transfer.
+  if (t->response.body.size() + n > t->maxBody) {
+    t->tooLarge = true;
+    return 0;
+  }
+  t->response.body.append(data, n);
+  return n;
+}
+
+class CurlHttpClient final : public HttpClient {
+ public:
+  CurlHttpClient(HttpLimits limits, std::function<void(std::function<void()>)> post)
+      : limits_(limits), post_(std::move(post)), alive_(std::make_shared<std::atomic<bool>>(true)) {
+    GlobalInit();
+    multi_ = curl_multi_init();
+    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 100L);
+    worker_ = std::thread([this] { Run(); });
+  }
+
+  ~CurlHttpClient() override {
+    Shutdown();
+    curl_multi_cleanup(multi_);
+  }
+
+  void Send(HttpRequest request, HttpCallback done) override {
+    auto t = std::make_unique<Transfer>();
+    t->request = std::move(request);
+    t->done = std::move(done);
+    t->maxBody = limits_.maxBody;
+    {
+      std::lock_guard lock(mutex_);
+      if (!stopping_) {
+        ++pending_;
+        incoming_.push_back(std::move(t));
+        curl_multi_wakeup(multi_);
+        return;
+      }
+    }
+    t->response.error = "the HTTP client has shut down";
+    Deliver(std::move(t));
+  }
+
+  size_t pending() const override { return pending_.load(); }
+
+  void Shutdown() override {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) return;
+      stopping_ = true;
+    }
+    // Callbacks already queued for the frame thread are dropped, and so are any the worker is
+    // about to post.
+    alive_->store(false);
+    curl_multi_wakeup(multi_);
+    if (worker_.joinable()) worker_.join();
+    pending_ = 0;
+  }
+
+ private:
+  void Run() {
+    std::vector<std::unique_ptr<Transfer>> running;
+    while (true) {
+      std::vector<std::unique_ptr<Transfer>> fresh;
+      {
+        std::lock_guard lock(mutex_);
+        if (stopping_) break;
+        fresh.swap(incoming_);
+      }
+      for (auto& t : fresh) {
+        if (Start(*t)) {
+          running.push_back(std::move(t));
+        } else {
+          Deliver(std::move(t));
+        }
+      }
+      int active = 0;
+      curl_multi_perform(multi_, &active);
+      int left = 0;
+      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        auto it = std::find_if(running.begin(), running.end(),
+                               [&](const auto& t) { return t->easy == msg->easy_handle; });
+        if (it == running.end()) continue;
+        std::unique_ptr<Transfer> t = std::move(*it);
+        running.erase(it);
+        curl_multi_remove_handle(multi_, t->easy);
+        Finish(*t, msg->data.result);
+        Deliver(std::move(t));
+      }
+      curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+    }
+    // Quit: abandon whatever is still running, without waiting on the peers.
+    for (auto& t : running) curl_multi_remove_handle(multi_, t->easy);
+    std::lock_guard lock(mutex_);
+    incoming_.clear();
+  }
+
+  bool Start(Transfer& t) {
+    t.easy = curl_easy_init();
+    if (!t.easy) {
+      t.response.error = "could not create a transfer";
+      return false;
+    }
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(limits_.connectTimeout * 1000));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.totalTimeout * 1000));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBody));
+    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    // Only web addresses, also after a redirect: no file://, no other protocols.
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
+    curl_easy_setopt(e, CURLOPT_AUTOREFERER, 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (StartsWithHttps(t.request.url)) {
+      curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+      if (!BackendChecksRevocation())
+        LogOnce("http.revocation",
+                "http: this TLS library does not check certificate revocation; chains, validity "
+                "and host names are checked");
+    }
+    if (t.request.closeConnection) curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    if (t.request.method == "POST") {
+      curl_easy_setopt(e, CURLOPT_POST, 1L);
+      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(t.request.body.size()));
+      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.data());
+    } else if (t.request.method != "GET") {
+      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t.request.method.c_str());
+    }
+    for (const auto& [name, value] : t.request.headers) {
+      // "Name:" removes a header curl would add; "Name: value" sets it.
+      const std::string line = value.empty() ? name + ":" : name + ": " + value;
+      t.headers = curl_slist_append(t.headers, line.c_str());
+    }
+    if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+      t.response.error = "could not start the transfer";
+      return false;
+    }
+    return true;
+  }
+
+  void Finish(Transfer& t, CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    t.response.status = status;
+    if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+      t.response.error = "the answer is larger than " + std::to_string(t.maxBody) + " bytes";
+      t.response.body.clear();
+    } else if (result != CURLE_OK) {
+      t.response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+    } else if (t.request.failOnErrorStatus && status >= 400) {
+      t.response.error = "the server answered with status " + std::to_string(status);
+    } else {
+      t.response.ok = true;
+    }
+    // A failed exchange has no answer to read, not even the part that arrived.
+    if (!t.response.ok) t.response.body.clear();
+  }
+
+  // Hands the answer to the frame thread; dropped there if the client shut down meanwhile.
+  void Deliver(std::unique_ptr<Transfer> t) {
+    std::shared_ptr<Transfer> shared(std::move(t));
+    std::weak_ptr<std::atomic<bool>> alive = alive_;
+    std::atomic<size_t>* counter = &pending_;
+    post_([shared, alive, counter] {
+      auto a = alive.lock();
+      if (!a || !a->load()) return;
+      --*counter;
+      if (shared->done) shared->done(shared->response);
+    });
+  }
+
+  HttpLimits limits_;
+  std::function<void(std::function<void()>)> post_;
+  std::shared_ptr<std::atomic<bool>> alive_;
+  CURLM* multi_ = nullptr;
+  std::thread worker_;
+  std::mutex mutex_;
+  bool stopping_ = false;
+  std::vector<std::unique_ptr<Transfer>> incoming_;
+  std::atomic<size_t> pending_{0};
+};
+
+}  // namespace
+
+std::unique_ptr<HttpClient> MakeCurlHttpClient(HttpLimits limits,
+                                               std::function<void(std::function<void()>)> post) {
+  return std::make_unique<CurlHttpClient>(limits, std::move(post));
+}
+
+}  // namespace engine
