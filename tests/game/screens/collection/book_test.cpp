@@ -227,6 +227,21 @@ TEST_F(BookTest, AClaimPaysOnceRecordsThePageAndPutsTheDotOut) {
   EXPECT_FALSE(page.get->gameObject()->activeSelf());
 }
 
+// A card award pays through the gold award beside it: the page claims the one added last, and
+// only that one.
+TEST_F(BookTest, AnAwardMadeOfTwoIsClaimedThroughTheOneAddedLast) {
+  CountingAward* part = awards[3];
+  CountingAward* lead = part->gameObject()->AddComponent<CountingAward>();
+  DiscoverNeeded(3);
+  menu->Open(3);
+  ASSERT_TRUE(pages[3]->get->gameObject()->activeSelf());
+  pages[3]->get->onClick.Invoke();
+  EXPECT_EQ(lead->grants, 1);
+  EXPECT_TRUE(lead->claimedLook);
+  EXPECT_EQ(part->grants, 0);
+  EXPECT_FALSE(part->claimedLook);
+}
+
 TEST_F(BookTest, APageWithoutItsAwardShowsNoClaim) {
   DiscoverNeeded(6);
   menu->Open(6);
