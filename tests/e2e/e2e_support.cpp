@@ -31,6 +31,15 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+void Append(nlohmann::json& steps, const nlohmann::json& more) {
+  for (const nlohmann::json& s : more) steps.push_back(s);
+}
+
 namespace {
 std::string Quote(const std::string& s) {
   std::string q = "'";

@@ -16,6 +16,10 @@ struct Run {
 // A fresh, empty folder for one test, of this process alone.
 std::string FreshDir(const std::string& name);
 void WriteFile(const std::string& path, const std::string& text);
+// The JSON in `path` (discarded when it is missing or does not parse).
+nlohmann::json ReadJson(const std::string& path);
+// Adds the steps of the array `more` to the array `steps`.
+void Append(nlohmann::json& steps, const nlohmann::json& more);
 // The steps a player takes on a fresh game's first screen: the map screen opens over the start
 // screen, the player keeps the first map with the play button and the start screen waits.
 nlohmann::json FirstLaunch();

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "e2e_support.h"
@@ -12,13 +11,8 @@ namespace {
 
 using nlohmann::json;
 
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
 json Then(json steps, const json& more) {
-  for (const json& s : more) steps.push_back(s);
+  e2e::Append(steps, more);
   return steps;
 }
 
@@ -52,7 +46,7 @@ TEST(OfflinePopupE2E, TenMinutesAwayShowThePopupAndItsClaimRaisesTheGoldByItsTot
   auto r = e2e::Play(dir, script);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json shown = ReadJson(dir + "/shown.json");
+  const json shown = e2e::ReadJson(dir + "/shown.json");
   EXPECT_EQ(shown["screen"], "offline");
   EXPECT_EQ(shown["offlinePopup"]["shown"], true);
   const int total = shown["offlinePopup"]["total"].get<int>();
