@@ -119,23 +119,23 @@ TEST(CardsE2E, ClaimingACardPageOfTheBookPaysGoldAndOffersABonus) {
 
   json script = e2e::FirstLaunch();
   e2e::Append(script, json::array({{{"frames", 5}},
-                              {{"tap", "collectBtn"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "collectNext"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "collectNext"}},
-                              {{"wait", kLanding}},
-                              {{"state", dir + "/page.json"}},
-                              {{"screenshot", dir + "/page.png"}},
-                              {{"tap", "collectGet2"}},
-                              {{"frames", 12}},
-                              {{"screenshot", dir + "/claim.png"}},
-                              {{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
-                              {{"frames", 30}},
-                              {{"screenshot", dir + "/page_bonus.png"}},
-                              {{"state", dir + "/offer.json"}},
-                              {{"tap", "cardBonus"}},
-                              {{"frames", 5}}}));
+                                   {{"tap", "collectBtn"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"state", dir + "/page.json"}},
+                                   {{"screenshot", dir + "/page.png"}},
+                                   {{"tap", "collectGet2"}},
+                                   {{"frames", 12}},
+                                   {{"screenshot", dir + "/claim.png"}},
+                                   {{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
+                                   {{"frames", 30}},
+                                   {{"screenshot", dir + "/page_bonus.png"}},
+                                   {{"state", dir + "/offer.json"}},
+                                   {{"tap", "cardBonus"}},
+                                   {{"frames", 5}}}));
   std::vector<std::string> args = Args(server.url());
   args.insert(args.end(), {"--preset", dir + "/preset.json"});
   auto r = e2e::Play(dir, script, args);
