@@ -41,39 +41,6 @@ bool Shown(const engine::ObjectRef& o) {
   return o.get() && o->activeInHierarchy();
 }
 
-// The screen on top, as a player would name it.
-std::string ScreenName(const Entity& g) {
-  auto refs = g.Get<GObjectRef>();
-  auto shown = [&](const char* name) {
-    engine::GameObject* o = refs ? refs->Get(name) : nullptr;
-    if (!o && engine::Engine::Exists()) o = engine::Engine::Get().FindObject(name);
-    return Shown(o);
-  };
-  if (shown("settingPanel")) return "settings";
-  if (shown("rateUsPopup")) return "rateUs";
-  if (shown("offlinePopup")) return "offline";
-  if (shown("lvUpScreen")) return "lvup";
-  if (shown("collectPanel")) return "collection";
-  if (shown("discoverPanel")) return "discover";
-  if (shown("mapScreen")) return "map";
-  if (auto over = g.Get<OverUI>()) {
-    if (Shown(over->interalOverUI)) return "finish";
-    if (Shown(over->owener)) return "result";
-  }
-  // From the banner to the fade back to the dig site.
-  if (shown("bossTip") || shown("bossScreen")) return "boss";
-  // A run follows the miner from the lift ride to the fade of its end.
-  if (g.Has<FlowPlayer>()) {
-    auto toucher = g.Get<Toucher>();
-    if (toucher && toucher->onStart) return "digging";
-    auto digs = g.Get<DigCount>();
-    // The ride down comes before the first dig; the ending after the last.
-    return digs && digs->cur > 0 ? "ending" : "descent";
-  }
-  if (shown("StartUI")) return "start";
-  return "meter";
-}
-
 // The run in progress: digs, the miner's cell and depth, the gauge, the placement mode, what has
 // been collected and how many cells are alive.
 nlohmann::json RunState(const World& world, const Entity& g) {
@@ -123,6 +90,38 @@ nlohmann::json BossState(const World& world, const Entity& g) {
 }
 
 }  // namespace
+
+std::string ScreenName(const Entity& g) {
+  auto refs = g.Get<GObjectRef>();
+  auto shown = [&](const char* name) {
+    engine::GameObject* o = refs ? refs->Get(name) : nullptr;
+    if (!o && engine::Engine::Exists()) o = engine::Engine::Get().FindObject(name);
+    return Shown(o);
+  };
+  if (shown("settingPanel")) return "settings";
+  if (shown("rateUsPopup")) return "rateUs";
+  if (shown("offlinePopup")) return "offline";
+  if (shown("lvUpScreen")) return "lvup";
+  if (shown("collectPanel")) return "collection";
+  if (shown("discoverPanel")) return "discover";
+  if (shown("mapScreen")) return "map";
+  if (auto over = g.Get<OverUI>()) {
+    if (Shown(over->interalOverUI)) return "finish";
+    if (Shown(over->owener)) return "result";
+  }
+  // From the banner to the fade back to the dig site.
+  if (shown("bossTip") || shown("bossScreen")) return "boss";
+  // A run follows the miner from the lift ride to the fade of its end.
+  if (g.Has<FlowPlayer>()) {
+    auto toucher = g.Get<Toucher>();
+    if (toucher && toucher->onStart) return "digging";
+    auto digs = g.Get<DigCount>();
+    // The ride down comes before the first dig; the ending after the last.
+    return digs && digs->cur > 0 ? "ending" : "descent";
+  }
+  if (shown("StartUI")) return "start";
+  return "meter";
+}
 
 void WriteGameState(nlohmann::json& state) {
   nlohmann::json game = nlohmann::json::object();
