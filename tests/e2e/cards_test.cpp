@@ -118,36 +118,36 @@ TEST(CardsE2E, ClaimingACardPageOfTheBookPaysGoldAndOffersABonus) {
       "dr_disovercoral": 0, "dr_disoverplatinum": 0})");
 
   json script = e2e::FirstLaunch();
-  Append(script, json::array({{{"frames", 5}},
-                              {{"tap", "collectBtn"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "collectNext"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "collectNext"}},
-                              {{"wait", kLanding}},
-                              {{"state", dir + "/page.json"}},
-                              {{"screenshot", dir + "/page.png"}},
-                              {{"tap", "collectGet2"}},
-                              {{"frames", 12}},
-                              {{"screenshot", dir + "/claim.png"}},
-                              {{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
-                              {{"frames", 30}},
-                              {{"screenshot", dir + "/page_bonus.png"}},
-                              {{"state", dir + "/offer.json"}},
-                              {{"tap", "cardBonus"}},
-                              {{"frames", 5}}}));
+  e2e::Append(script, json::array({{{"frames", 5}},
+                                   {{"tap", "collectBtn"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"state", dir + "/page.json"}},
+                                   {{"screenshot", dir + "/page.png"}},
+                                   {{"tap", "collectGet2"}},
+                                   {{"frames", 12}},
+                                   {{"screenshot", dir + "/claim.png"}},
+                                   {{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
+                                   {{"frames", 30}},
+                                   {{"screenshot", dir + "/page_bonus.png"}},
+                                   {{"state", dir + "/offer.json"}},
+                                   {{"tap", "cardBonus"}},
+                                   {{"frames", 5}}}));
   std::vector<std::string> args = Args(server.url());
   args.insert(args.end(), {"--preset", dir + "/preset.json"});
   auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json page = ReadJson(dir + "/page.json");
+  const json page = e2e::ReadJson(dir + "/page.json");
   EXPECT_EQ(page["collection"]["page"], 2);
   EXPECT_EQ(page["collection"]["claimable"], json::array({2}));
   EXPECT_EQ(page["objects"]["collectGet2"], true);
   const int before = page["game"]["gold"];
 
-  const json offer = ReadJson(dir + "/offer.json");
+  const json offer = e2e::ReadJson(dir + "/offer.json");
   EXPECT_EQ(offer["collection"]["claimed"], json::array({2}));
   EXPECT_EQ(offer["objects"]["collectGet2"], false);
   const int paid = offer["game"]["gold"].get<int>() - before;
