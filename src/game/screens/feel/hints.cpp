@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -198,7 +199,11 @@ void Hints::Update(float dt) {
   if (!on_) return;
   NewMapLine();
   if (current_ >= 0) {
-    const bool tapped = engine::Engine::Get().input().pointerWentDown();
+    // A key that plays (dig left or right, start, back) counts as a tap.
+    const engine::Input& in = engine::Engine::Get().input();
+    const bool tapped = in.pointerWentDown() || in.GetKeyDown(engine::Key::Left) ||
+                        in.GetKeyDown(engine::Key::Right) || in.GetKeyDown(engine::Key::Space) ||
+                        in.GetKeyDown(engine::Key::Escape);
     if ((tapped && shownFor_ >= kGrace) || !Holds(current_))
       Hide();
     else
