@@ -1,6 +1,6 @@
 // The card rewards against the real reward server on a free loopback port: a finish screen's
-// bonus attempt, the claim, the balance on the entry button, and the same run with the server
-// gone playing on as if there were no card rewards at all.
+// bonus attempt, the claim, the balance on the entry button; a card page of the collection book
+// claimed; and the same run with the server gone playing on as if there were no card rewards.
 
 #include <gtest/gtest.h>
 
@@ -107,6 +107,61 @@ TEST(CardsE2E, AFinishScreenOffersABonusThatTheEntryButtonShows) {
   EXPECT_EQ(r.state["objects"]["cardDialog"], false);
   EXPECT_EQ(r.state["screen"], "start");
   EXPECT_EQ(r.state["cards"]["requestsInFlight"], 0);
+}
+
+// Page 2 of the book gives gold from 3000 to 5000 and a card bonus attempt.
+TEST(CardsE2E, ClaimingACardPageOfTheBookPaysGoldAndOffersABonus) {
+  const std::string dir = e2e::FreshDir("cards_page");
+  e2e::RewardServer server(dir, kTables);
+  ASSERT_TRUE(server.running()) << server.error();
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_disoverobsidian1": 0, "dr_disoverfishbone": 0,
+      "dr_disovercoral": 0, "dr_disoverplatinum": 0})");
+
+  json script = e2e::FirstLaunch();
+  e2e::Append(script, json::array({{{"frames", 5}},
+                                   {{"tap", "collectBtn"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"state", dir + "/page.json"}},
+                                   {{"screenshot", dir + "/page.png"}},
+                                   {{"tap", "collectGet2"}},
+                                   {{"frames", 12}},
+                                   {{"screenshot", dir + "/claim.png"}},
+                                   {{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
+                                   {{"frames", 30}},
+                                   {{"screenshot", dir + "/page_bonus.png"}},
+                                   {{"state", dir + "/offer.json"}},
+                                   {{"tap", "cardBonus"}},
+                                   {{"frames", 5}}}));
+  std::vector<std::string> args = Args(server.url());
+  args.insert(args.end(), {"--preset", dir + "/preset.json"});
+  auto r = e2e::Play(dir, script, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const json page = e2e::ReadJson(dir + "/page.json");
+  EXPECT_EQ(page["collection"]["page"], 2);
+  EXPECT_EQ(page["collection"]["claimable"], json::array({2}));
+  EXPECT_EQ(page["objects"]["collectGet2"], true);
+  const int before = page["game"]["gold"];
+
+  const json offer = e2e::ReadJson(dir + "/offer.json");
+  EXPECT_EQ(offer["collection"]["claimed"], json::array({2}));
+  EXPECT_EQ(offer["objects"]["collectGet2"], false);
+  const int paid = offer["game"]["gold"].get<int>() - before;
+  EXPECT_GE(paid, 3000);
+  EXPECT_LE(paid, 5000);
+  EXPECT_EQ(offer["cards"]["bonusShown"], true);
+  EXPECT_EQ(offer["cards"]["offer"], 0.5);
+  EXPECT_EQ(offer["cards"]["todayCount"], 1);
+
+  // The claim pays once; the bonus goes onto the card balance.
+  EXPECT_EQ(r.state["game"]["gold"], offer["game"]["gold"]);
+  EXPECT_EQ(r.state["cards"]["balance"], 0.5);
+  EXPECT_EQ(r.state["cards"]["count"], 2);
+  EXPECT_EQ(r.state["cards"]["bonusShown"], false);
 }
 
 TEST(CardsE2E, WithTheServerGoneTheGamePlaysOnUnchanged) {

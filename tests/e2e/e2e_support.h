@@ -33,6 +33,15 @@ std::vector<std::string> AllDiscovered(const std::string& dir,
 // written to a file) when it is not empty.
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args = {});
 
+// Starts the same command in the background (stderr to `dir`/stderr-bg.txt) and returns its
+// process id, or -1.
+int Start(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args = {});
+// Waits for a process from Start: its exit status, or 128 + the signal that ended it.
+int WaitFor(int pid);
+// Waits up to `seconds` for `path` to exist.
+bool WaitForFile(const std::string& path, double seconds);
+std::string ReadAll(const std::string& path);
+
 // The reward server `drelmoor-rewards` on a free loopback port, started with the tables in
 // `tables` and its database in `dir`; stopped (SIGTERM, then waited for) when the object goes.
 class RewardServer {

@@ -57,4 +57,31 @@ TEST(OfflinePopupE2E, TenMinutesAwayShowThePopupAndItsClaimRaisesTheGoldByItsTot
   EXPECT_EQ(r.state["screen"], "start");
 }
 
+TEST(OfflinePopupE2E, AnUnclaimedTotalIsOfferedAgainAfterARestartAndPaidOnlyOnce) {
+  const std::string dir = e2e::FreshDir("offline_restart");
+  // The popup shows and the game is closed without a claim.
+  auto first = e2e::Play(dir, Then(e2e::FirstLaunch(), json::parse(R"([
+      {"frames": 5}, {"focus": false}, {"frames": 2}, {"clock": 600}, {"focus": true},
+      {"until": {"active": "offlinePopup"}, "timeout": 5}, {"frames": 2}])")));
+  ASSERT_EQ(first.status, 0) << first.err;
+  const int gold = first.state["game"]["gold"].get<int>();
+  ASSERT_EQ(first.state["offlinePopup"]["total"], 13);
+
+  // The next start offers the same total and pays it.
+  auto second = e2e::Play(dir, json::parse(R"([
+      {"until": {"active": "offlinePopup"}, "timeout": 5}, {"wait": 0.5},
+      {"tap": "offlineNormal"}, {"wait": 0.5}])"));
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.state["game"]["gold"], gold + 13);
+  EXPECT_EQ(second.state["offlinePopup"]["shown"], false);
+
+  // Paid, it never comes back.
+  auto third = e2e::Play(dir, json::parse(R"([{"frames": 10}])"));
+  ASSERT_EQ(third.status, 0) << third.err;
+  EXPECT_EQ(third.state["game"]["gold"], gold + 13);
+  EXPECT_EQ(third.state["game"]["offline"]["total"], 0);
+  EXPECT_EQ(third.state["offlinePopup"]["shown"], false);
+  EXPECT_EQ(third.state["screen"], "start");
+}
+
 }  // namespace

@@ -160,6 +160,18 @@ TEST_F(CardsTest, AClosedServiceOrAFailedStatusKeepsTheEntryHidden) {
   EXPECT_FALSE(card_->remoteActive);
 }
 
+// What is missing to $100, never below nothing.
+TEST(ToastTest, SaysWhatIsMissingToAHundredDollars) {
+  const struct {
+    float balance;
+    const char* amount;
+  } cases[] = {{0, "100.00"}, {12.5f, "87.50"}, {99.99f, "0.01"}, {100, "0.00"}, {130.25f, "0.00"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Toast::Message(c.balance),
+              std::string("Not enough $100, play and earn $") + c.amount + " or more")
+        << c.balance;
+}
+
 TEST(RegistrationTest, SendsTheBalanceInCentsUnderAFreshDeviceId) {
   const std::string id = GPCard::NewDeviceId();
   EXPECT_NE(id, GPCard::NewDeviceId());

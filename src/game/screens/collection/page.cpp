@@ -1,6 +1,7 @@
 #include "game/screens/collection/page.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -28,11 +29,9 @@ void Picture(const engine::Ref<engine::Image>& image, const std::string& path, b
 
 }  // namespace
 
-const engine::Template* Page::itemPrefab = nullptr;
-
 void Page::Init(int level) {
   lv = level;
-  if (!itemPrefab) itemPrefab = engine::Engine::Get().resources().LoadTemplate(kItemPrefab);
+  const engine::Template* itemPrefab = engine::Engine::Get().resources().LoadTemplate(kItemPrefab);
   const std::string n = std::to_string(lv + 1);
   Picture(nameBG, "Texture/collection/nameBG" + n, false);
   Picture(collectBG, "Texture/collection/collectBG" + n, false);
@@ -68,7 +67,9 @@ void Page::Init(int level) {
 IAwardable* Page::Award() const {
   engine::GameObject* holder = award.get();
   engine::GameObject* first = holder ? holder->GetChild(0) : nullptr;
-  return first ? first->GetComponent<IAwardable>() : nullptr;
+  if (!first) return nullptr;
+  const std::vector<IAwardable*> all = first->GetComponents<IAwardable>();
+  return all.empty() ? nullptr : all.back();
 }
 
 bool Page::canUnlocked() const {

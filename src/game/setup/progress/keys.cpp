@@ -41,11 +41,21 @@ std::string LimtCount(int map, int slot) {
   return Stem("dr_limtCount", map, slot);
 }
 
+std::string Hint(std::string_view name) {
+  return "dr_hint" + std::string(name);
+}
+
 std::string FirstMap() {
   return "dr_firstMap";
 }
 std::string Time() {
   return "dr_time";
+}
+std::string OfflineFrom() {
+  return "dr_offlineFrom";
+}
+std::string OfflineTotal() {
+  return "dr_offlineTotal";
 }
 std::string FirstIngame() {
   return "dr_first_ingame";

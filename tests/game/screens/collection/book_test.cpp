@@ -68,7 +68,6 @@ class BookTest : public testing::WorldFixture {
     UseStore();
     ShareWorld();
     names = g->Add<ResouseConfig>();
-    Page::itemPrefab = nullptr;
     content::RegisterBookTemplates(e.resources());
     auto sprite = [this](const std::string& path) {
       e.resources().AddSprite(path, engine::Sprite::Solid(path, 2, 2, {1, 1, 1, 1}));
@@ -104,7 +103,6 @@ class BookTest : public testing::WorldFixture {
     menu->front = Rect("front", book)->AddComponent<engine::Button>();
     book->SetActive(false);
   }
-  ~BookTest() override { Page::itemPrefab = nullptr; }
 
   void Discover(const std::string& name) { e.store()->SetInt(Keys::Disover(name), 0); }
   void DiscoverNeeded(int page) {
@@ -196,6 +194,25 @@ TEST_F(BookTest, DiscoveredCellsShowInColourTheOthersAsGreySilhouettes) {
   EXPECT_TRUE(silver.isCollected());
 }
 
+TEST_F(BookTest, PagesBuildTheirCellsFromTheTemplateTheEngineHasNow) {
+  // A second game in one program brings a new engine with templates of its own; a page built
+  // then must not use the template of the engine before.
+  pages[0]->Init(0);
+  engine::Resources fresh;
+  content::RegisterBookTemplates(fresh);
+  const engine::Template* cellTemplate = fresh.LoadTemplate(Page::kItemPrefab);
+  ASSERT_NE(cellTemplate, nullptr);
+  e.resources().RegisterTemplate(Page::kItemPrefab, [cellTemplate](GameObject* parent) {
+    GameObject* cell = cellTemplate->Instantiate(parent);
+    cell->name("cell of the new engine");
+    return cell;
+  });
+  pages[1]->Init(1);
+  GameObject* grid = pages[1]->collectParent.get();
+  ASSERT_GT(grid->childCount(), 0);
+  EXPECT_EQ(grid->GetChild(0)->name(), "cell of the new engine");
+}
+
 TEST_F(BookTest, AClaimPaysOnceRecordsThePageAndPutsTheDotOut) {
   GameObject* button = Rect("collectBtn", nullptr);
   auto* tip = button->AddComponent<TipCheck>();
@@ -225,6 +242,21 @@ TEST_F(BookTest, AClaimPaysOnceRecordsThePageAndPutsTheDotOut) {
   menu->Open(2);
   EXPECT_TRUE(awards[2]->claimedLook);
   EXPECT_FALSE(page.get->gameObject()->activeSelf());
+}
+
+// A card award pays through the gold award beside it: the page claims the one added last, and
+// only that one.
+TEST_F(BookTest, AnAwardMadeOfTwoIsClaimedThroughTheOneAddedLast) {
+  CountingAward* part = awards[3];
+  CountingAward* lead = part->gameObject()->AddComponent<CountingAward>();
+  DiscoverNeeded(3);
+  menu->Open(3);
+  ASSERT_TRUE(pages[3]->get->gameObject()->activeSelf());
+  pages[3]->get->onClick.Invoke();
+  EXPECT_EQ(lead->grants, 1);
+  EXPECT_TRUE(lead->claimedLook);
+  EXPECT_EQ(part->grants, 0);
+  EXPECT_FALSE(part->claimedLook);
 }
 
 TEST_F(BookTest, APageWithoutItsAwardShowsNoClaim) {
