@@ -93,12 +93,12 @@ TEST_F(CardsTest, AClaimAddsTheOfferAndTheNextOfferUsesTheNextRewardKey) {
 TEST_F(CardsTest, ANewDayOnTheDeviceClockStartsTheCountAgain) {
   PresetToday(5);
   EXPECT_EQ(GPCard::TodayCount(), 5);
-  e_.deviceClock().Advance(24 * 3600);
+  e.deviceClock().Advance(24 * 3600);
   EXPECT_EQ(GPCard::TodayCount(), 0);
   EXPECT_FALSE(store().HasKey(GPCard::kTodayCountKey));
   // The claim counter stays.
   store().SetInt(GPCard::kCountKey, 7);
-  e_.deviceClock().Advance(24 * 3600);
+  e.deviceClock().Advance(24 * 3600);
   EXPECT_EQ(GPCard::Count(), 7);
 }
 
