@@ -1,7 +1,7 @@
 // A soak: 1,000 scripted runs back to back in one process, headless, with the process's resident
 // memory read as it passes runs 100, 200, ... 1000. After warm-up the memory must stay flat:
-// every run leaves the world, the scene and the pools as it found them.
-//   build/bench/bench_soak            (about a run per half second; DRELMOOR_SOAK_RUNS=N to shorten)
+// every run leaves the world, the scene and the pools as it found them. The runs auto-dig.
+//   build/bench/bench_soak            (under a minute; DRELMOOR_SOAK_RUNS=N to shorten)
 //
 // The counters are the resident memory in MB at each checkpoint and the growth from run 400 to
 // the last run.
@@ -41,20 +41,22 @@ int Runs() {
   return runs >= kCheckEvery ? runs - runs % kCheckEvery : kCheckEvery;
 }
 
-// One run from the start screen to the continue on the finish panel (as in bench_runs).
+// One run from the start screen to the continue on the finish panel. The run digs itself
+// (auto-dig from the first dig on), so it never meets a boss level, whose screen would take the
+// taps a fixed script gives the ground.
 std::string RunSteps() {
-  std::string s = R"({"until": {"active": "StartUI"}, "timeout": 10}, {"frames": 5},
-      {"tap": "startBtn"}, {"until": {"active": "autoDig"}, "timeout": 30}, {"wait": 0.5})";
-  for (int i = 0; i < 15; ++i)
-    s += std::string(R"(, {"tap": [)") + (i % 2 ? "810" : "270") + R"(, 960]}, {"wait": 1.0})";
-  s += R"(, {"until": {"active": "finishPanel"}, "timeout": 60}, {"wait": 1.0},
+  return R"({"until": {"active": "StartUI"}, "timeout": 10}, {"frames": 5},
+      {"tap": "startBtn"}, {"until": {"active": "autoDig"}, "timeout": 30}, {"wait": 0.5},
+      {"tap": "autoDig"}, {"until": {"active": "finishPanel"}, "timeout": 120}, {"wait": 1.0},
       {"tap": "overNormal"})";
-  return s;
 }
 
-// Store keys that mark the first map's screen shown and every kind of find discovered.
+// Store keys that mark the first map's screen shown, every kind of find discovered and the game
+// rated (no rating prompt after a double-earnings run), and leave auto-dig uses for every run.
 std::string Preset() {
-  nlohmann::json keys = {{drelmoor::Keys::FirstMap(), 0}};
+  nlohmann::json keys = {{drelmoor::Keys::FirstMap(), 0},
+                         {drelmoor::Keys::RateusSuccess(), 0},
+                         {drelmoor::Keys::AutoLimit(), 1000000}};
   const drelmoor::ItemConfig finds;
   for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
     keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;

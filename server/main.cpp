@@ -9,10 +9,14 @@
 // build as scripts/play-web serves it); --allow-origin, once or more, allows exactly the origins
 // given instead, and --allow-origin none allows no page.
 
+#include <pthread.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "device_store.h"
@@ -21,10 +25,22 @@
 
 namespace {
 
-httplib::Server* gServer = nullptr;
-
-void OnSignal(int) {
-  if (gServer) gServer->stop();
+// SIGINT and SIGTERM are taken by one thread of their own, which stops the server once it has
+// started listening: a stop that came before the listening loop would otherwise be lost, and the
+// server would never end.
+void StopOnSignal(httplib::Server& server) {
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  // Blocked before any other thread starts, so every one of them leaves the signals to this one.
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  std::thread([&server, stops] {
+    int signal = 0;
+    sigwait(&stops, &signal);
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    server.stop();
+  }).detach();
 }
 
 int Usage(const char* why) {
@@ -86,13 +102,10 @@ int main(int argc, char** argv) {
   const int bound =
       port == 0 ? server.bind_to_any_port(host) : (server.bind_to_port(host, port) ? port : -1);
   if (bound < 0) return Usage(("cannot listen on " + host + ":" + std::to_string(port)).c_str());
-  gServer = &server;
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  StopOnSignal(server);
   std::printf("drelmoor-rewards: listening on http://%s:%d\n", host.c_str(), bound);
   std::printf("drelmoor-rewards: browser pages allowed: %s\n", cors.Describe().c_str());
   std::fflush(stdout);
   server.listen_after_bind();
-  gServer = nullptr;
   return 0;
 }

@@ -64,12 +64,15 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 
 void App::CatchStopSignals() {
   gStopSignal = 0;
+#ifndef __EMSCRIPTEN__
   struct sigaction stop {};
   stop.sa_handler = OnStopSignal;
   sigemptyset(&stop.sa_mask);
   // A second signal ends the game at once, as if nobody had caught the first.
   stop.sa_flags = SA_RESETHAND;
-  signalsCaught_ = sigaction(SIGTERM, &stop, &oldTerm_) == 0 && sigaction(SIGINT, &stop, &oldInt_) == 0;
+  signalsCaught_ =
+      sigaction(SIGTERM, &stop, &oldTerm_) == 0 && sigaction(SIGINT, &stop, &oldInt_) == 0;
+#endif
 }
 
 App::~App() {
@@ -137,7 +140,9 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   SetLogFile((fs::path(dataDir_) / "drelmoor.log").string());
   Log(std::string("==== drelmoor starts: ") + (options_.headless ? "headless" : "window") +
       ", scene " + options_.scene + ", data folder " + dataDir_);
-  // A second copy on the same folder would overwrite the first one's progress with its own.
+#ifndef __EMSCRIPTEN__
+  // A second copy on the same folder would overwrite the first one's progress with its own. (The
+  // browser's folder belongs to its one tab.)
   std::string lockWhy;
   bool inUse = false;
   lock_ = FolderLock::Acquire(dataDir_, lockWhy, inUse);
@@ -148,6 +153,7 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     return false;
   }
   if (!lock_) Log(lockWhy + "; playing on without it");
+#endif
 
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;

@@ -7,28 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/json_read.h"
+
 namespace engine {
 
 bool JsonTextWithinDepth(std::string_view text, int maxDepth) {
-  int depth = 0;
-  bool inString = false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > maxDepth) return false;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return true;
+  return JsonDepth(text, maxDepth) <= maxDepth;
 }
 
 bool JsonWithinDepth(const nlohmann::json& value, int maxDepth) {

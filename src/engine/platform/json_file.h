@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/json_read.h"
+
 namespace engine {
 
 struct JsonFileLimits {
   size_t maxBytes = size_t(64) << 20;
   // Arrays and objects inside one another; deeper texts are refused before they are parsed.
-  int maxDepth = 64;
+  int maxDepth = kMaxJsonDepth;
 };
 
 struct JsonFile {

@@ -18,6 +18,7 @@
 #include "game/run/boss/boss_mode_system.h"
 #include "game/run/finish/over_buttons.h"
 #include "game/run/over_ui.h"
+#include "game/screens/feel/feel.h"
 #include "game/screens/popups/off_line_tip_ui.h"
 #include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/settings/setting_ui.h"
@@ -66,6 +67,8 @@ nlohmann::json RunState(const World& world, const Entity& g) {
         }
     run["collected"] = {{"labels", collection->Count()}, {"gold", gold}, {"boss", boss}};
   }
+  // The HUD's running total: the gold of the labels that have landed so far.
+  if (auto total = g.Get<RunTotal>()) run["total"] = total->gold;
   run["liveCells"] = world.GetEntities<Ground>().size();
   run["lastGold"] = OverButtons::lastGold;
   return run;
@@ -150,6 +153,11 @@ void WriteGameState(nlohmann::json& state) {
   }
   state["game"] = std::move(game);
   state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
+  if (auto feel = g ? g->Get<FeelShown>() : nullptr)
+    state["feel"] = {{"balance", feel->balance},
+                     {"counting", feel->counting},
+                     {"coins", feel->coins},
+                     {"callout", feel->callout}};
   if (g) {
     state["boss"] = BossState(*Runner::world, *g);
     if (auto popup = g->Get<OffLineTipUI>()) {
