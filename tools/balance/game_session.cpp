@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "content/content.h"
 #include "engine/app/app.h"
@@ -62,8 +63,13 @@ GameResult PlayGame(const BotSettings& settings, uint64_t seed, const std::strin
     } else {
       while (!bot.done() && app.Step()) {
       }
-      app.Finish();
-      if (!bot.done()) result.error = "the game stopped by itself";
+      const int status = app.Finish();
+      if (status > 128) {
+        result.stopSignal = status - 128;
+        result.error = "stopped by signal " + std::to_string(result.stopSignal);
+      } else if (!bot.done()) {
+        result.error = "the game stopped by itself";
+      }
     }
   }
   ForgetTheLastGame();

@@ -16,6 +16,7 @@ struct GameResult {
   bool finishedLastMap = false;
   std::string error;       // why the game stopped early, empty when it played to its end
   double wallSeconds = 0;  // how long it took to play
+  int stopSignal = 0;      // SIGTERM or SIGINT stopped the game (and the whole run), else 0
   Skill skill;
 };
 

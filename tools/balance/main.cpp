@@ -7,11 +7,14 @@
 // DIR gets one CSV per game (DIR/POLICY/game-NNNN.csv), games.csv with a line per game, the
 // charts and report.html (made by report.py beside this file).
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +32,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using balance::Options;
+
+volatile std::sig_atomic_t gStop = 0;
+extern "C" void OnStop(int signal) {
+  gStop = signal;
+}
 
 struct Task {
   balance::Policy policy;
@@ -124,6 +132,8 @@ int PlayTasks(const Options& o, const std::vector<Task>& tasks, const std::vecto
     const double minutes = r.records.empty() ? 0 : r.records.back().gameMinutes;
     lines << SummaryLine(t, r) << std::flush;
     if (!r.error.empty()) ++failed;
+    // Ctrl-C or a stop request: the games not played yet are left out.
+    if (r.stopSignal) return failed;
     std::fprintf(stderr, "balance: %s game %d/%d: %zu runs, %s, %.1f play minutes (%.1f s)%s%s\n",
                  t.policy.name.c_str(), t.game + 1, o.games, r.records.size(),
                  r.finishedLastMap ? "bottom of the last map reached"
@@ -162,6 +172,14 @@ int main(int argc, char** argv) {
   // The game's own log lines go to each game's data folder, not to this terminal.
   engine::SetLogQuiet(true);
 
+  // Ctrl-C and SIGTERM stop the run: the workers finish writing what they have, and games.csv
+  // lists the games played.
+  struct sigaction stop {};
+  stop.sa_handler = OnStop;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
+
   const auto start = std::chrono::steady_clock::now();
   const int jobs = std::min<int>(o.jobs, int(tasks.size()));
   // Each game keeps statics for the program's life, so games side by side need processes: each
@@ -184,7 +202,12 @@ int main(int argc, char** argv) {
     if (rest.empty()) return;
     std::fflush(nullptr);
     const pid_t pid = fork();
-    if (pid == 0) _exit(PlayTasks(o, tasks, rest, summaries[w]) == 0 ? 0 : 3);
+    if (pid == 0) {
+      // The worker's games take the signals themselves (the game's own handler).
+      signal(SIGTERM, SIG_DFL);
+      signal(SIGINT, SIG_DFL);
+      _exit(PlayTasks(o, tasks, rest, summaries[w]) == 0 ? 0 : 3);
+    }
     if (pid < 0) {
       std::cerr << "balance: cannot start a worker process\n";
       ++failed;
@@ -201,7 +224,19 @@ int main(int argc, char** argv) {
   for (;;) {
     int status = 0;
     const pid_t pid = waitpid(-1, &status, 0);
+    if (pid < 0 && errno == EINTR) {
+      // Stopped: the workers end the game they play (its progress so far written down).
+      for (pid_t worker : pids)
+        if (worker > 0) kill(worker, gStop);
+      continue;
+    }
     if (pid < 0) break;  // no worker left
+    if (gStop) {
+      // A worker that ended after the stop is not started again.
+      const auto stopped = std::find(pids.begin(), pids.end(), pid);
+      if (stopped != pids.end()) *stopped = -1;
+      continue;
+    }
     const auto it = std::find(pids.begin(), pids.end(), pid);
     if (it == pids.end()) continue;
     const int w = int(it - pids.begin());
@@ -257,7 +292,7 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "balance: %zu games played in %.1f s\n", tasks.size(), seconds);
   if (failed) std::fprintf(stderr, "balance: %d games did not play to their end (see games.csv)\n", failed);
 
-  if (o.report) {
+  if (o.report && !gStop) {
     const char* script = std::getenv("DRELMOOR_BALANCE_REPORT");
     const std::string report = script && *script ? script : DRELMOOR_BALANCE_REPORT;
     const std::string cmd = Python() + " " + Quote(report) + " " + Quote(o.out);
@@ -269,5 +304,6 @@ int main(int argc, char** argv) {
     }
     std::cerr << "balance: report in " << (fs::path(o.out) / "report.html").string() << "\n";
   }
+  if (gStop) return 128 + gStop;
   return failed ? 1 : 0;
 }

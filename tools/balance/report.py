@@ -185,7 +185,7 @@ def chart_gold_curve(out, by_policy):
 
 
 def chart_sources(out, summary):
-    fig, ax = plt.subplots(figsize=(9, 5))
+    fig, ax = plt.subplots(figsize=(11, 5))
     policies = list(summary)
     bottom = [0.0] * len(policies)
     for key, label in SOURCES:
@@ -197,7 +197,7 @@ def chart_sources(out, summary):
         bottom = [b + s for b, s in zip(bottom, shares)]
     ax.set_ylabel("share of all gold earned (%)")
     ax.set_title("Income by source")
-    ax.legend(fontsize=8, loc="lower right")
+    ax.legend(fontsize=8, loc="upper left", bbox_to_anchor=(1.0, 1.0))
     plt.setp(ax.get_xticklabels(), rotation=30, ha="right", fontsize=8)
     fig.tight_layout()
     fig.savefig(os.path.join(out, "income_sources.png"), dpi=100)
