@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   }
   if (!parsed.options) {
     std::cerr << "drelmoor: " << parsed.error << "\n" << engine::OptionsUsage();
-    return 2;
+    return engine::App::kStatusBadInput;
   }
 #ifdef __EMSCRIPTEN__
   // A page address with a bad script still opens the game, without the script.
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   app.gameVersion(DRELMOOR_VERSION);
   if (!app.Init(drelmoor::content::Register)) {
     std::cerr << "drelmoor: " << app.error() << "\n";
-    return 1;
+    return app.initStatus();
   }
   return app.Run();
 #endif

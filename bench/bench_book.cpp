@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -136,7 +137,7 @@ void BM_BookFirstOpen(benchmark::State& state) {
   // The press (building and refreshing the pages), wall time.
   state.counters["press_median_ms"] = Median(presses) * 1000;
 }
-BENCHMARK(BM_BookFirstOpen)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookFirstOpen)->Iterations(bench::Count(10))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BookReopen(benchmark::State& state) {
   Game game;
@@ -151,7 +152,7 @@ void BM_BookReopen(benchmark::State& state) {
     game.Close();
   }
 }
-BENCHMARK(BM_BookReopen)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookReopen)->Iterations(bench::Count(50))->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace drelmoor

@@ -11,6 +11,9 @@
 //                           running meanwhile: the seconds until the attempt ended (the
 //                           whole-request timeout) and the slowest frame meanwhile.
 //
+// A smoke run (DRELMOOR_BENCH_SMOKE=1) times ten frames and gives up on the silent server after
+// one second instead of the game's ten.
+//
 // Run from a Release build:  build/bench/bench_cards
 
 #include <SDL.h>
@@ -23,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -43,7 +47,7 @@ namespace drelmoor {
 namespace {
 
 constexpr float kDt = 1.0f / 60;
-constexpr int kFrames = 200;
+const int kFrames = bench::Count(200, 10);
 constexpr int kPatience = 60 * 600;
 constexpr double kAnswerAfter = 5;
 
@@ -90,6 +94,7 @@ class Site {
     e_.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
     // The card client stays quiet: the benchmark sends its own requests.
     e_.settings().Set("cards.enabled", "false");
+    if (bench::Smoke()) e_.settings().Set("http.timeout", "1");
     e_.store(std::make_unique<engine::Store>(""));
     e_.random().InitState(3);
     content::Register(e_);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/platform/json_read.h"
 
@@ -52,8 +53,10 @@ bool IsUuid(const std::string& text) {
   return true;
 }
 
-void Route(httplib::Server& server, const RewardTables& tables, DeviceStore& devices) {
+void Route(httplib::Server& server, const RewardTables& tables, DeviceStore& devices,
+           CorsPolicy cors) {
   server.set_payload_max_length(kMaxRequestBody);
+  InstallCors(server, std::move(cors));
   server.Post("/v3/user", [&devices](const httplib::Request& req, httplib::Response& res) {
     HandleUser(req, res, devices);
   });

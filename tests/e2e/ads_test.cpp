@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,19 +19,10 @@ constexpr double kLanding = 1.0;
 // The rewarded video's length in these runs.
 constexpr int kVideoSeconds = 2;
 
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
-void Append(json& steps, const json& more) {
-  for (const json& s : more) steps.push_back(s);
-}
-
 // The first screen of a fresh game: the map screen, where the player keeps the first map.
 json Launch() {
   json steps = json::array({{{"frames", 5}}});
-  Append(steps, e2e::FirstLaunch());
+  e2e::Append(steps, e2e::FirstLaunch());
   return steps;
 }
 
@@ -47,9 +37,9 @@ json StartRun() {
 // A run from the start screen to the finish panel, dug by auto-dig.
 json AutoDugRun() {
   json steps = StartRun();
-  Append(steps, json::array({{{"tap", "autoDig"}},
-                             {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
-                             {{"wait", kLanding}}}));
+  e2e::Append(steps, json::array({{{"tap", "autoDig"}},
+                                  {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                                  {{"wait", kLanding}}}));
   return steps;
 }
 
@@ -72,15 +62,15 @@ std::vector<std::string> Ready(const std::string& rewarded, const std::string& i
 TEST(AdsE2E, AWatchedMultiplyVideoBooksTheRunsGoldTimesTheRate) {
   const std::string dir = e2e::FreshDir("ads_multiply");
   json script = Launch();
-  Append(script, AutoDugRun());
-  Append(script, json::array({{{"state", dir + "/finish.json"}}, {{"tap", "overDouble"}}}));
-  Append(script, WatchVideo());
+  e2e::Append(script, AutoDugRun());
+  e2e::Append(script, json::array({{{"state", dir + "/finish.json"}}, {{"tap", "overDouble"}}}));
+  e2e::Append(script, WatchVideo());
   std::vector<std::string> args = Ready("always", "never");
   for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
   auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json finish = ReadJson(dir + "/finish.json");
+  const json finish = e2e::ReadJson(dir + "/finish.json");
   EXPECT_EQ(finish["objects"]["overDouble"], true);
   const int earned = finish["game"]["goldAdd"].get<int>();
   ASSERT_GT(earned, 0) << "no find was eaten on this path";
@@ -96,7 +86,7 @@ TEST(AdsE2E, AWatchedMultiplyVideoBooksTheRunsGoldTimesTheRate) {
 TEST(AdsE2E, WithNoVideoToBeHadTheMultiplyButtonIsHidden) {
   const std::string dir = e2e::FreshDir("ads_no_video");
   json script = Launch();
-  Append(script, AutoDugRun());
+  e2e::Append(script, AutoDugRun());
   std::vector<std::string> args = Ready("never", "never");
   for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
   auto r = e2e::Play(dir, script, args);
@@ -113,27 +103,27 @@ TEST(AdsE2E, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
   const auto preset =
       e2e::AllDiscovered(dir, nlohmann::json::parse(R"({"dr_limtCount00": 4, "dr_autoLimit": 2})"));
   json script = Launch();
-  Append(script, AutoDugRun());
-  Append(script, json::array({{{"state", dir + "/fifth.json"}},
-                              {{"tap", "overNormal"}},
-                              {{"until", {{"active", "startBtn"}}}, {"timeout", 30}}}));
-  Append(script, AutoDugRun());
-  Append(script, json::array({{{"state", dir + "/sixth.json"}},
-                              {{"until", {{"active", "adClose"}}}, {"timeout", 5}},
-                              {{"tap", "adClose"}},
-                              {{"frames", 5}},
-                              {{"tap", "overNormal"}},
-                              {{"frames", 5}}}));
+  e2e::Append(script, AutoDugRun());
+  e2e::Append(script, json::array({{{"state", dir + "/fifth.json"}},
+                                   {{"tap", "overNormal"}},
+                                   {{"until", {{"active", "startBtn"}}}, {"timeout", 30}}}));
+  e2e::Append(script, AutoDugRun());
+  e2e::Append(script, json::array({{{"state", dir + "/sixth.json"}},
+                                   {{"until", {{"active", "adClose"}}}, {"timeout", 5}},
+                                   {{"tap", "adClose"}},
+                                   {{"frames", 5}},
+                                   {{"tap", "overNormal"}},
+                                   {{"frames", 5}}}));
   std::vector<std::string> args = Ready("never", "always");
   args.insert(args.end(), preset.begin(), preset.end());
   auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json fifth = ReadJson(dir + "/fifth.json");
+  const json fifth = e2e::ReadJson(dir + "/fifth.json");
   EXPECT_EQ(fifth["objects"]["adPanel"], false);
   EXPECT_EQ(fifth["ads"]["interstitialsShown"], 0);
   EXPECT_EQ(fifth["game"]["limitCounts"][0], json::array({5, 0}));
-  const json sixth = ReadJson(dir + "/sixth.json");
+  const json sixth = e2e::ReadJson(dir + "/sixth.json");
   EXPECT_EQ(sixth["objects"]["adPanel"], true);
   EXPECT_EQ(sixth["ads"]["interstitialsShown"], 1);
   EXPECT_EQ(sixth["game"]["limitCounts"][0], json::array({0, 0}));
@@ -146,9 +136,9 @@ TEST(AdsE2E, AutoDigWithoutUsesIsRefilledByAWatchedVideo) {
   const std::string dir = e2e::FreshDir("ads_refill");
   const auto preset = e2e::AllDiscovered(dir, nlohmann::json::parse(R"({"dr_autoLimit": 0})"));
   json script = Launch();
-  Append(script, StartRun());
+  e2e::Append(script, StartRun());
   script.push_back({{"tap", "autoDig"}});
-  Append(script, WatchVideo());
+  e2e::Append(script, WatchVideo());
   std::vector<std::string> args = Ready("always", "never");
   args.insert(args.end(), preset.begin(), preset.end());
   auto r = e2e::Play(dir, script, args);
@@ -165,13 +155,13 @@ TEST(AdsE2E, ATapOnTheAutoDigVideoMarkOpensTheVideoAndDigsNothing) {
   const std::string dir = e2e::FreshDir("ads_counter_tap");
   e2e::WriteFile(dir + "/preset.json", R"({"dr_autoLimit": 0})");
   json script = Launch();
-  Append(script, StartRun());
+  e2e::Append(script, StartRun());
   // Taps dig from the frame after the dig hint shows.
-  Append(script, json::array({{{"until", {{"active", "digHint"}}}, {"timeout", 5}},
-                              {{"frames", 2}},
-                              {{"tap", "autoDigVideo"}},
-                              {{"until", {{"active", "adPanel"}}}, {"timeout", 5}},
-                              {{"wait", 1}}}));
+  e2e::Append(script, json::array({{{"until", {{"active", "digHint"}}}, {"timeout", 5}},
+                                   {{"frames", 2}},
+                                   {{"tap", "autoDigVideo"}},
+                                   {{"until", {{"active", "adPanel"}}}, {"timeout", 5}},
+                                   {{"wait", 1}}}));
   std::vector<std::string> args = Ready("always", "never");
   args.insert(args.end(), {"--preset", dir + "/preset.json"});
   auto r = e2e::Play(dir, script, args);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "e2e_support.h"
@@ -12,11 +11,6 @@
 namespace {
 
 using nlohmann::json;
-
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
 
 TEST(BossE2E, TheFifthRunMeetsTheBossAndItsGoldJoinsTheRun) {
   const std::string dir = e2e::FreshDir("boss_fifth_run");
@@ -55,7 +49,7 @@ TEST(BossE2E, TheFifthRunMeetsTheBossAndItsGoldJoinsTheRun) {
   auto r = e2e::Play(dir, script, {"--seed", "1", "--preset", dir + "/preset.json"});
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json start = ReadJson(dir + "/start.json");
+  const json start = e2e::ReadJson(dir + "/start.json");
   EXPECT_EQ(start["screen"], "boss");
   EXPECT_EQ(start["boss"]["active"], true);
   EXPECT_EQ(start["boss"]["runned"], true);
@@ -64,7 +58,7 @@ TEST(BossE2E, TheFifthRunMeetsTheBossAndItsGoldJoinsTheRun) {
   EXPECT_EQ(start["store"]["dr_first_ingame"], 5);
   EXPECT_LE(start["boss"]["secondsLeft"].get<double>(), 7.0);
 
-  const json tapped = ReadJson(dir + "/tapped.json");
+  const json tapped = e2e::ReadJson(dir + "/tapped.json");
   EXPECT_EQ(tapped["boss"]["clickCount"], 5);
   const int counted = tapped["boss"]["counter"].get<int>();
   // 19 gold a tap on the first map, 38 for a double.
@@ -72,7 +66,7 @@ TEST(BossE2E, TheFifthRunMeetsTheBossAndItsGoldJoinsTheRun) {
   EXPECT_LE(counted, 5 * 38);
   EXPECT_EQ((counted - 5 * 19) % 19, 0);
 
-  const json back = ReadJson(dir + "/back.json");
+  const json back = e2e::ReadJson(dir + "/back.json");
   EXPECT_EQ(back["run"]["collected"]["boss"], counted);
   EXPECT_EQ(back["boss"]["active"], false);
   // The boss level used no digs; digging by touch has resumed.
@@ -80,7 +74,7 @@ TEST(BossE2E, TheFifthRunMeetsTheBossAndItsGoldJoinsTheRun) {
   EXPECT_EQ(back["screen"], "digging");
 
   // The first boss level earned the rate-us prompt, which the next start screen shows.
-  const json prompt = ReadJson(dir + "/prompt.json");
+  const json prompt = e2e::ReadJson(dir + "/prompt.json");
   EXPECT_EQ(prompt["screen"], "rateUs");
   EXPECT_EQ(prompt["rateUs"]["shown"], true);
   EXPECT_TRUE(prompt["store"].contains("dr_rateus_boss0"));

@@ -1,10 +1,9 @@
 // The card rewards against the real reward server on a free loopback port: a finish screen's
-// bonus attempt, the claim, the balance on the entry button, and the same run with the server
-// gone playing on as if there were no card rewards at all.
+// bonus attempt, the claim, the balance on the entry button; a card page of the collection book
+// claimed; and the same run with the server gone playing on as if there were no card rewards.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,26 +15,17 @@ using nlohmann::json;
 
 constexpr double kLanding = 1.0;
 
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
-void Append(json& steps, const json& more) {
-  for (const json& s : more) steps.push_back(s);
-}
-
 // A fresh game from its map screen to the finish panel of a first run dug by auto-dig.
 json ToFinishPanel() {
   json steps = json::array({{{"frames", 5}}});
-  Append(steps, e2e::FirstLaunch());
-  Append(steps, json::array({{{"frames", 5}},
-                             {{"tap", "startBtn"}},
-                             {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
-                             {{"frames", 2}},
-                             {{"tap", "autoDig"}},
-                             {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
-                             {{"wait", kLanding}}}));
+  e2e::Append(steps, e2e::FirstLaunch());
+  e2e::Append(steps, json::array({{{"frames", 5}},
+                                  {{"tap", "startBtn"}},
+                                  {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
+                                  {{"frames", 2}},
+                                  {{"tap", "autoDig"}},
+                                  {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                                  {{"wait", kLanding}}}));
   return steps;
 }
 
@@ -75,48 +65,103 @@ TEST(CardsE2E, AFinishScreenOffersABonusThatTheEntryButtonShows) {
   ASSERT_TRUE(server.running()) << server.error();
 
   json script = ToFinishPanel();
-  Append(script, json::array({{{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
-                              {{"frames", 30}},
-                              {{"screenshot", dir + "/bonus.png"}},
-                              {{"state", dir + "/offer.json"}},
-                              {{"tap", "cardBonus"}},
-                              {{"frames", 5}},
-                              {{"state", dir + "/claimed.json"}}}));
-  Append(script, BackToStart());
-  Append(script, json::array({{{"screenshot", dir + "/start.png"}},
-                              {{"tap", "cardOpen"}},
-                              {{"frames", 30}},
-                              {{"screenshot", dir + "/dialog.png"}},
-                              {{"tap", "cardCashout"}},
-                              {{"frames", 10}},
-                              {{"state", dir + "/toast.json"}},
-                              {{"tap", "cardCancel"}},
-                              {{"frames", 5}}}));
+  e2e::Append(script, json::array({{{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
+                                   {{"frames", 30}},
+                                   {{"screenshot", dir + "/bonus.png"}},
+                                   {{"state", dir + "/offer.json"}},
+                                   {{"tap", "cardBonus"}},
+                                   {{"frames", 5}},
+                                   {{"state", dir + "/claimed.json"}}}));
+  e2e::Append(script, BackToStart());
+  e2e::Append(script, json::array({{{"screenshot", dir + "/start.png"}},
+                                   {{"tap", "cardOpen"}},
+                                   {{"frames", 30}},
+                                   {{"screenshot", dir + "/dialog.png"}},
+                                   {{"tap", "cardCashout"}},
+                                   {{"frames", 10}},
+                                   {{"state", dir + "/toast.json"}},
+                                   {{"tap", "cardCancel"}},
+                                   {{"frames", 5}}}));
   std::vector<std::string> args = Args(server.url());
   for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
   auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json offer = ReadJson(dir + "/offer.json");
+  const json offer = e2e::ReadJson(dir + "/offer.json");
   EXPECT_EQ(offer["cards"]["remoteActive"], true);
   EXPECT_EQ(offer["cards"]["bonusShown"], true);
   EXPECT_EQ(offer["cards"]["offer"], 0.5);
   EXPECT_EQ(offer["cards"]["todayCount"], 1);
   EXPECT_EQ(offer["screen"], "finish");
 
-  const json claimed = ReadJson(dir + "/claimed.json");
+  const json claimed = e2e::ReadJson(dir + "/claimed.json");
   EXPECT_EQ(claimed["cards"]["balance"], 0.5);
   EXPECT_EQ(claimed["cards"]["count"], 2);
   EXPECT_EQ(claimed["cards"]["bonusShown"], false);
   EXPECT_EQ(claimed["store"]["gpc_gold"], 0.5);
 
   // Back on the start screen the entry button shows the balance and opens the dialog.
-  const json toast = ReadJson(dir + "/toast.json");
+  const json toast = e2e::ReadJson(dir + "/toast.json");
   EXPECT_EQ(toast["objects"]["cardOpen"], true);
   EXPECT_EQ(toast["objects"]["cardDialog"], true);
   EXPECT_EQ(r.state["objects"]["cardDialog"], false);
   EXPECT_EQ(r.state["screen"], "start");
   EXPECT_EQ(r.state["cards"]["requestsInFlight"], 0);
+}
+
+// Page 2 of the book gives gold from 3000 to 5000 and a card bonus attempt.
+TEST(CardsE2E, ClaimingACardPageOfTheBookPaysGoldAndOffersABonus) {
+  const std::string dir = e2e::FreshDir("cards_page");
+  e2e::RewardServer server(dir, kTables);
+  ASSERT_TRUE(server.running()) << server.error();
+  e2e::WriteFile(dir + "/preset.json", R"({"dr_disoverobsidian1": 0, "dr_disoverfishbone": 0,
+      "dr_disovercoral": 0, "dr_disoverplatinum": 0})");
+
+  json script = e2e::FirstLaunch();
+  e2e::Append(script, json::array({{{"frames", 5}},
+                                   {{"tap", "collectBtn"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"state", dir + "/page.json"}},
+                                   {{"screenshot", dir + "/page.png"}},
+                                   {{"tap", "collectGet2"}},
+                                   {{"frames", 12}},
+                                   {{"screenshot", dir + "/claim.png"}},
+                                   {{"until", {{"active", "cardBonusPopup"}}}, {"timeout", 60}},
+                                   {{"frames", 30}},
+                                   {{"screenshot", dir + "/page_bonus.png"}},
+                                   {{"state", dir + "/offer.json"}},
+                                   {{"tap", "cardBonus"}},
+                                   {{"frames", 5}}}));
+  std::vector<std::string> args = Args(server.url());
+  args.insert(args.end(), {"--preset", dir + "/preset.json"});
+  auto r = e2e::Play(dir, script, args);
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  const json page = e2e::ReadJson(dir + "/page.json");
+  EXPECT_EQ(page["collection"]["page"], 2);
+  EXPECT_EQ(page["collection"]["claimable"], json::array({2}));
+  EXPECT_EQ(page["objects"]["collectGet2"], true);
+  const int before = page["game"]["gold"];
+
+  const json offer = e2e::ReadJson(dir + "/offer.json");
+  EXPECT_EQ(offer["collection"]["claimed"], json::array({2}));
+  EXPECT_EQ(offer["objects"]["collectGet2"], false);
+  const int paid = offer["game"]["gold"].get<int>() - before;
+  EXPECT_GE(paid, 3000);
+  EXPECT_LE(paid, 5000);
+  EXPECT_EQ(offer["cards"]["bonusShown"], true);
+  EXPECT_EQ(offer["cards"]["offer"], 0.5);
+  EXPECT_EQ(offer["cards"]["todayCount"], 1);
+
+  // The claim pays once; the bonus goes onto the card balance.
+  EXPECT_EQ(r.state["game"]["gold"], offer["game"]["gold"]);
+  EXPECT_EQ(r.state["cards"]["balance"], 0.5);
+  EXPECT_EQ(r.state["cards"]["count"], 2);
+  EXPECT_EQ(r.state["cards"]["bonusShown"], false);
 }
 
 TEST(CardsE2E, WithTheServerGoneTheGamePlaysOnUnchanged) {
@@ -128,8 +173,8 @@ TEST(CardsE2E, WithTheServerGoneTheGamePlaysOnUnchanged) {
     deadUrl = server.url();
   }
   json script = ToFinishPanel();
-  Append(script, json::array({{{"frames", 60}}, {{"state", dir + "/finish.json"}}}));
-  Append(script, BackToStart());
+  e2e::Append(script, json::array({{{"frames", 60}}, {{"state", dir + "/finish.json"}}}));
+  e2e::Append(script, BackToStart());
   std::vector<std::string> goneArgs = Args(deadUrl);
   for (auto& a : e2e::AllDiscovered(dir)) goneArgs.push_back(a);
   auto gone = e2e::Play(dir, script, goneArgs);
@@ -142,7 +187,7 @@ TEST(CardsE2E, WithTheServerGoneTheGamePlaysOnUnchanged) {
   auto plain = e2e::Play(plainDir, script, off);
   ASSERT_EQ(plain.status, 0) << plain.err;
 
-  const json finish = ReadJson(dir + "/finish.json");
+  const json finish = e2e::ReadJson(dir + "/finish.json");
   EXPECT_EQ(finish["cards"]["bonusShown"], false);
   EXPECT_EQ(finish["cards"]["remoteActive"], false);
   EXPECT_EQ(finish["objects"]["cardOpen"], false);

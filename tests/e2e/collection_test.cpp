@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "e2e_support.h"
@@ -12,15 +11,6 @@
 namespace {
 
 using nlohmann::json;
-
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
-void Append(json& steps, const json& more) {
-  for (const json& s : more) steps.push_back(s);
-}
 
 bool Has(const json& list, const json& value) {
   for (const json& v : list)
@@ -34,43 +24,43 @@ constexpr double kLanding = 1.0;
 TEST(CollectionE2E, ARunsDiscoveriesArePresentedPaidAndThenShownInTheBook) {
   const std::string dir = e2e::FreshDir("collection_discover");
   json script = e2e::FirstLaunch();
-  Append(script, json::array({{{"frames", 5}},
-                              {{"tap", "startBtn"}},
-                              {{"until", {{"active", "digHint"}}}, {"timeout", 30}},
-                              {{"frames", 2}}}));
+  e2e::Append(script, json::array({{{"frames", 5}},
+                                   {{"tap", "startBtn"}},
+                                   {{"until", {{"active", "digHint"}}}, {"timeout", 30}},
+                                   {{"frames", 2}}}));
   for (int i = 0; i < 15; ++i) {
     script.push_back({{"tap", {i % 2 ? 810 : 270, 960}}});
     script.push_back({{"wait", 1.0}});
   }
   // With this seed and path the run finds one kind it had never found: silver.
-  Append(script, json::array({{{"until", {{"active", "discoverPanel"}}}, {"timeout", 60}},
-                              {{"wait", kLanding}},
-                              {{"state", dir + "/popup.json"}},
-                              {{"tap", "discoverContinue"}},
-                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 5}},
-                              {{"state", dir + "/finish.json"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "overNormal"}},
-                              {{"until", {{"active", "startBtn"}}}, {"timeout", 30}},
-                              {{"tap", "collectBtn"}},
-                              {{"wait", kLanding}},
-                              {{"state", dir + "/book.json"}},
-                              {{"key", "escape"}},
-                              {{"frames", 3}}}));
+  e2e::Append(script, json::array({{{"until", {{"active", "discoverPanel"}}}, {"timeout", 60}},
+                                   {{"wait", kLanding}},
+                                   {{"state", dir + "/popup.json"}},
+                                   {{"tap", "discoverContinue"}},
+                                   {{"until", {{"active", "finishPanel"}}}, {"timeout", 5}},
+                                   {{"state", dir + "/finish.json"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "overNormal"}},
+                                   {{"until", {{"active", "startBtn"}}}, {"timeout", 30}},
+                                   {{"tap", "collectBtn"}},
+                                   {{"wait", kLanding}},
+                                   {{"state", dir + "/book.json"}},
+                                   {{"key", "escape"}},
+                                   {{"frames", 3}}}));
   auto r = e2e::Play(dir, script, {"--seed", "1", "--dt", "0.02"});
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json popup = ReadJson(dir + "/popup.json");
+  const json popup = e2e::ReadJson(dir + "/popup.json");
   EXPECT_EQ(popup["screen"], "discover");
   EXPECT_EQ(popup["discoveries"]["pending"], json::array({"silver1"}));
   EXPECT_EQ(popup["game"]["gold"], 200);
-  const json finish = ReadJson(dir + "/finish.json");
+  const json finish = e2e::ReadJson(dir + "/finish.json");
   EXPECT_EQ(finish["screen"], "finish");
   // Five times silver's 50 gold, booked at once.
   EXPECT_EQ(finish["game"]["gold"], 450);
   EXPECT_EQ(finish["discoveries"]["pending"], json::array());
 
-  const json book = ReadJson(dir + "/book.json");
+  const json book = e2e::ReadJson(dir + "/book.json");
   EXPECT_EQ(book["screen"], "collection");
   EXPECT_EQ(book["collection"]["open"], true);
   EXPECT_EQ(book["collection"]["page"], 0);
@@ -89,45 +79,45 @@ TEST(CollectionE2E, ACompletedPageIsClaimedOnceAndItsSkinIsWornInPlayAndAfterARe
       "dr_disoversilver1": 0, "dr_disoverhumanskull": 0, "dr_disoverdiamond2": 0,
       "dr_disovergold2": 0, "dr_disoveremerald": 0, "dr_disoverbottle": 0})");
   json script = e2e::FirstLaunch();
-  Append(script, json::array({{{"frames", 5}},
-                              {{"state", dir + "/start.json"}},
-                              {{"tap", "collectBtn"}},
-                              {{"wait", kLanding}},
-                              {{"state", dir + "/open.json"}},
-                              {{"tap", "collectGet0"}},
-                              {{"frames", 5}},
-                              {{"state", dir + "/claimed.json"}},
-                              {{"tap", "collectNext"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "collectGet1"}},
-                              {{"frames", 3}},
-                              {{"tap", "collectWear1"}},
-                              {{"frames", 3}},
-                              {{"state", dir + "/worn.json"}},
-                              {{"tap", "collectClose"}},
-                              {{"frames", 3}},
-                              {{"tap", "startBtn"}},
-                              {{"until", {{"active", "digHint"}}}, {"timeout", 30}}}));
+  e2e::Append(script, json::array({{{"frames", 5}},
+                                   {{"state", dir + "/start.json"}},
+                                   {{"tap", "collectBtn"}},
+                                   {{"wait", kLanding}},
+                                   {{"state", dir + "/open.json"}},
+                                   {{"tap", "collectGet0"}},
+                                   {{"frames", 5}},
+                                   {{"state", dir + "/claimed.json"}},
+                                   {{"tap", "collectNext"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "collectGet1"}},
+                                   {{"frames", 3}},
+                                   {{"tap", "collectWear1"}},
+                                   {{"frames", 3}},
+                                   {{"state", dir + "/worn.json"}},
+                                   {{"tap", "collectClose"}},
+                                   {{"frames", 3}},
+                                   {{"tap", "startBtn"}},
+                                   {{"until", {{"active", "digHint"}}}, {"timeout", 30}}}));
   auto r = e2e::Play(dir, script, {"--seed", "1", "--preset", dir + "/preset.json"});
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json start = ReadJson(dir + "/start.json");
+  const json start = e2e::ReadJson(dir + "/start.json");
   EXPECT_EQ(start["collection"]["dot"], true);
   EXPECT_EQ(start["objects"]["collectDot"], true);
-  const json open = ReadJson(dir + "/open.json");
+  const json open = e2e::ReadJson(dir + "/open.json");
   EXPECT_EQ(open["screen"], "collection");
   EXPECT_EQ(open["collection"]["claimable"], json::array({0, 1}));
   EXPECT_EQ(open["objects"]["collectGet0"], true);
   EXPECT_EQ(open["objects"]["collectGet2"], false);
 
-  const json claimed = ReadJson(dir + "/claimed.json");
+  const json claimed = e2e::ReadJson(dir + "/claimed.json");
   // Page 0's thousand, once.
   EXPECT_EQ(claimed["game"]["gold"], 1200);
   EXPECT_EQ(claimed["store"]["dr_gold"], 1200);
   EXPECT_EQ(claimed["collection"]["claimed"], json::array({0}));
   EXPECT_EQ(claimed["objects"]["collectGet0"], false);
 
-  const json worn = ReadJson(dir + "/worn.json");
+  const json worn = e2e::ReadJson(dir + "/worn.json");
   EXPECT_EQ(worn["collection"]["claimed"], json::array({0, 1}));
   EXPECT_EQ(worn["collection"]["dot"], false);
   EXPECT_EQ(worn["skins"]["player"], 1);

@@ -55,7 +55,7 @@ TEST(DemoSceneE2E, BadInputStopsWithAMessageNamingIt) {
   e2e::WriteFile(dir + "/broken.json", "[{\"wait\": ");
   const std::vector<Case> cases = {
       {json(), {"--bogus"}, "unknown option \"--bogus\""},
-      {json(), {"--script", dir + "/broken.json"}, "is not valid JSON"},
+      {json(), {"--script", dir + "/broken.json"}, "is not JSON"},
       {json(), {"--script", dir + "/missing.json"}, "cannot read script"},
       {json::parse(R"([{"tap": "nobody"}])"), {}, "no scene object named \"nobody\""},
       {json::parse(R"([{"until": {"active": "doneBanner"}, "timeout": 0.3}])"),

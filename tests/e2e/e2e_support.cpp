@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -28,19 +31,29 @@ void WriteFile(const std::string& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
+nlohmann::json ReadJson(const std::string& path) {
+  std::ifstream in(path);
+  return nlohmann::json::parse(in, nullptr, false);
+}
+
+void Append(nlohmann::json& steps, const nlohmann::json& more) {
+  for (const nlohmann::json& s : more) steps.push_back(s);
+}
+
 namespace {
 std::string Quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
 }
+}  // namespace
+
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path);
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
 }
-}  // namespace
 
 nlohmann::json FirstLaunch() {
   return nlohmann::json::array({{{"until", {{"active", "mapScreen"}}}, {"timeout", 5}},
@@ -77,6 +90,44 @@ Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::
   const std::string text = ReadAll(stateFile);
   if (!text.empty()) r.state = nlohmann::json::parse(text, nullptr, false);
   return r;
+}
+
+int Start(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args) {
+  std::vector<std::string> argv = {DRELMOOR_BIN, "--headless", "--data-dir", dir};
+  if (!script.is_null()) {
+    WriteFile(dir + "/script-bg.json", script.dump(2));
+    argv.push_back("--script");
+    argv.push_back(dir + "/script-bg.json");
+  }
+  argv.insert(argv.end(), args.begin(), args.end());
+  const std::string errFile = dir + "/stderr-bg.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!std::freopen(errFile.c_str(), "w", stderr) || !std::freopen("/dev/null", "w", stdout))
+      _exit(127);
+    std::vector<char*> raw;
+    for (auto& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    execv(raw[0], raw.data());
+    _exit(127);
+  }
+  return pid;
+}
+
+int WaitFor(int pid) {
+  int raw = 0;
+  if (waitpid(pid, &raw, 0) != pid) return -1;
+  if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+bool WaitForFile(const std::string& path, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!fs::exists(path)) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
 }
 
 RewardServer::RewardServer(const std::string& dir, const nlohmann::json& tables) {

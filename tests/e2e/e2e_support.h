@@ -16,6 +16,10 @@ struct Run {
 // A fresh, empty folder for one test, of this process alone.
 std::string FreshDir(const std::string& name);
 void WriteFile(const std::string& path, const std::string& text);
+// The JSON in `path` (discarded when it is missing or does not parse).
+nlohmann::json ReadJson(const std::string& path);
+// Adds the steps of the array `more` to the array `steps`.
+void Append(nlohmann::json& steps, const nlohmann::json& more);
 // The steps a player takes on a fresh game's first screen: the map screen opens over the start
 // screen, the player keeps the first map with the play button and the start screen waits.
 nlohmann::json FirstLaunch();
@@ -28,6 +32,15 @@ std::vector<std::string> AllDiscovered(const std::string& dir,
 // Runs `drelmoor --headless --data-dir dir --state <file> args...` with `script` (a JSON array,
 // written to a file) when it is not empty.
 Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args = {});
+
+// Starts the same command in the background (stderr to `dir`/stderr-bg.txt) and returns its
+// process id, or -1.
+int Start(const std::string& dir, const nlohmann::json& script, std::vector<std::string> args = {});
+// Waits for a process from Start: its exit status, or 128 + the signal that ended it.
+int WaitFor(int pid);
+// Waits up to `seconds` for `path` to exist.
+bool WaitForFile(const std::string& path, double seconds);
+std::string ReadAll(const std::string& path);
 
 // The reward server `drelmoor-rewards` on a free loopback port, started with the tables in
 // `tables` and its database in `dir`; stopped (SIGTERM, then waited for) when the object goes.

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "e2e_support.h"
@@ -12,13 +11,8 @@ namespace {
 
 using nlohmann::json;
 
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
 json Then(json steps, const json& more) {
-  for (const json& s : more) steps.push_back(s);
+  e2e::Append(steps, more);
   return steps;
 }
 
@@ -52,7 +46,7 @@ TEST(OfflinePopupE2E, TenMinutesAwayShowThePopupAndItsClaimRaisesTheGoldByItsTot
   auto r = e2e::Play(dir, script);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  const json shown = ReadJson(dir + "/shown.json");
+  const json shown = e2e::ReadJson(dir + "/shown.json");
   EXPECT_EQ(shown["screen"], "offline");
   EXPECT_EQ(shown["offlinePopup"]["shown"], true);
   const int total = shown["offlinePopup"]["total"].get<int>();
@@ -61,6 +55,33 @@ TEST(OfflinePopupE2E, TenMinutesAwayShowThePopupAndItsClaimRaisesTheGoldByItsTot
   EXPECT_EQ(r.state["game"]["gold"], shown["game"]["gold"].get<int>() + total);
   EXPECT_EQ(r.state["store"]["dr_gold"], shown["game"]["gold"].get<int>() + total);
   EXPECT_EQ(r.state["screen"], "start");
+}
+
+TEST(OfflinePopupE2E, AnUnclaimedTotalIsOfferedAgainAfterARestartAndPaidOnlyOnce) {
+  const std::string dir = e2e::FreshDir("offline_restart");
+  // The popup shows and the game is closed without a claim.
+  auto first = e2e::Play(dir, Then(e2e::FirstLaunch(), json::parse(R"([
+      {"frames": 5}, {"focus": false}, {"frames": 2}, {"clock": 600}, {"focus": true},
+      {"until": {"active": "offlinePopup"}, "timeout": 5}, {"frames": 2}])")));
+  ASSERT_EQ(first.status, 0) << first.err;
+  const int gold = first.state["game"]["gold"].get<int>();
+  ASSERT_EQ(first.state["offlinePopup"]["total"], 13);
+
+  // The next start offers the same total and pays it.
+  auto second = e2e::Play(dir, json::parse(R"([
+      {"until": {"active": "offlinePopup"}, "timeout": 5}, {"wait": 0.5},
+      {"tap": "offlineNormal"}, {"wait": 0.5}])"));
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(second.state["game"]["gold"], gold + 13);
+  EXPECT_EQ(second.state["offlinePopup"]["shown"], false);
+
+  // Paid, it never comes back.
+  auto third = e2e::Play(dir, json::parse(R"([{"frames": 10}])"));
+  ASSERT_EQ(third.status, 0) << third.err;
+  EXPECT_EQ(third.state["game"]["gold"], gold + 13);
+  EXPECT_EQ(third.state["game"]["offline"]["total"], 0);
+  EXPECT_EQ(third.state["offlinePopup"]["shown"], false);
+  EXPECT_EQ(third.state["screen"], "start");
 }
 
 }  // namespace

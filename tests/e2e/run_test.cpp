@@ -29,23 +29,14 @@ constexpr double kBetweenDigs = 1.0;
 // buttons before they land would press and release on different spots.
 constexpr double kLanding = 1.0;
 
-json ReadJson(const std::string& path) {
-  std::ifstream in(path);
-  return json::parse(in, nullptr, false);
-}
-
-void Append(json& steps, const json& more) {
-  for (const json& s : more) steps.push_back(s);
-}
-
 // From the first screen of a fresh game to the miner waiting at the bottom of the opening hole:
 // `press` starts the run; the dig hint shows when the taps are taken (on the first runs of a game).
 json StartRun(const json& press = json{{"tap", "startBtn"}}) {
   json steps = e2e::FirstLaunch();
-  Append(steps, json::array({{{"frames", 5}},
-                             press,
-                             {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
-                             {{"until", {{"active", "digHint"}}}, {"timeout", 5}}}));
+  e2e::Append(steps, json::array({{{"frames", 5}},
+                                  press,
+                                  {{"until", {{"active", "autoDig"}}}, {"timeout", 30}},
+                                  {{"until", {{"active", "digHint"}}}, {"timeout", 5}}}));
   return steps;
 }
 
@@ -71,23 +62,23 @@ TEST(RunE2E, ContinuingAfterARunBooksItsEarningsOnTopOfTheStartingGold) {
   script.push_back({{"frames", 2}});
   script.push_back({{"state", dir + "/started.json"}});
   // Alternating sides; with this seed the path eats finds.
-  Append(script, Digs(kFreshDigs, [](int i) { return TapAt(i % 2 ? kRightX : kLeftX); }));
-  Append(script, json::array({{{"state", dir + "/dug.json"}},
-                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 60}},
-                              {{"state", dir + "/finish.json"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "overNormal"}},
-                              {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
+  e2e::Append(script, Digs(kFreshDigs, [](int i) { return TapAt(i % 2 ? kRightX : kLeftX); }));
+  e2e::Append(script, json::array({{{"state", dir + "/dug.json"}},
+                                   {{"until", {{"active", "finishPanel"}}}, {"timeout", 60}},
+                                   {{"state", dir + "/finish.json"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "overNormal"}},
+                                   {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
   std::vector<std::string> args = {"--seed", "1", "--dt", "0.02"};
   for (auto& a : e2e::AllDiscovered(dir)) args.push_back(a);
   auto r = e2e::Play(dir, script, args);
   ASSERT_EQ(r.status, 0) << r.err;
 
-  EXPECT_EQ(ReadJson(dir + "/started.json")["screen"], "digging");
-  const json dug = ReadJson(dir + "/dug.json");
+  EXPECT_EQ(e2e::ReadJson(dir + "/started.json")["screen"], "digging");
+  const json dug = e2e::ReadJson(dir + "/dug.json");
   EXPECT_EQ(dug["run"]["digs"], json::array({kFreshDigs, kFreshDigs}));
   EXPECT_EQ(dug["screen"], "ending");
-  const json finish = ReadJson(dir + "/finish.json");
+  const json finish = e2e::ReadJson(dir + "/finish.json");
   EXPECT_EQ(finish["screen"], "finish");
   const int booked = finish["game"]["goldAdd"].get<int>();
   EXPECT_GT(booked, 0) << "no find was eaten on this path";
@@ -112,18 +103,18 @@ TEST(RunE2E, ReachingTheBottomOfTheFirstMapUnlocksTheSecondForGood) {
   for (auto& a : e2e::AllDiscovered(dir, json::parse(R"({"dr_curr00": 16, "dr_curr01": 17})")))
     args.push_back(a);
   json script = StartRun();
-  Append(script, json::array({{{"tap", "autoDig"}},
-                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
-                              {{"state", dir + "/finish.json"}},
-                              {{"wait", kLanding}},
-                              {{"tap", "overNormal"}},
-                              {{"until", {{"active", "lvUpScreen"}}}, {"timeout", 10}},
-                              {{"wait", kLanding}},
-                              {{"tap", "lvUpContinue"}},
-                              {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
+  e2e::Append(script, json::array({{{"tap", "autoDig"}},
+                                   {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                                   {{"state", dir + "/finish.json"}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "overNormal"}},
+                                   {{"until", {{"active", "lvUpScreen"}}}, {"timeout", 10}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "lvUpContinue"}},
+                                   {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
   auto first = e2e::Play(dir, script, args);
   ASSERT_EQ(first.status, 0) << first.err;
-  const json finish = ReadJson(dir + "/finish.json");
+  const json finish = e2e::ReadJson(dir + "/finish.json");
   // The run ended on the first map's bottom, 53 m down, not on its last dig.
   EXPECT_EQ(finish["run"]["depth"], 53);
   // The next run waits on the second map, with the digs of its own (not yet upgraded) level.
@@ -160,14 +151,14 @@ TEST(RunE2E, OpeningTheNextMapLeavesNoUpgradeOfferOnTheOldOne) {
   const auto preset = e2e::AllDiscovered(
       dir, json::parse(R"({"dr_curr00": 16, "dr_curr01": 17, "dr_curr02": 30})"));
   json script = StartRun();
-  Append(script, json::array({{{"tap", "autoDig"}},
-                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
-                              {{"wait", kLanding}},
-                              {{"tap", "overNormal"}},
-                              {{"until", {{"active", "lvUpScreen"}}}, {"timeout", 10}},
-                              {{"wait", kLanding}},
-                              {{"tap", "lvUpContinue"}},
-                              {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
+  e2e::Append(script, json::array({{{"tap", "autoDig"}},
+                                   {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "overNormal"}},
+                                   {{"until", {{"active", "lvUpScreen"}}}, {"timeout", 10}},
+                                   {{"wait", kLanding}},
+                                   {{"tap", "lvUpContinue"}},
+                                   {{"until", {{"active", "StartUI"}}}, {"timeout", 10}}}));
   std::vector<std::string> args = {"--seed", "7"};
   args.insert(args.end(), preset.begin(), preset.end());
   auto r = e2e::Play(dir, script, args);
@@ -186,9 +177,9 @@ TEST(RunE2E, OpeningTheNextMapLeavesNoUpgradeOfferOnTheOldOne) {
 TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
   auto autoDug = [](const std::string& closeOn) {
     json script = StartRun();
-    Append(script, json::array({{{"tap", "autoDig"}},
-                                {{"until", {{"active", closeOn}}}, {"timeout", 120}},
-                                {{"frames", 2}}}));
+    e2e::Append(script, json::array({{{"tap", "autoDig"}},
+                                     {{"until", {{"active", closeOn}}}, {"timeout", 120}},
+                                     {{"frames", 2}}}));
     return script;
   };
   const std::string seen = e2e::FreshDir("run_close_seen");
@@ -197,7 +188,7 @@ TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
   std::vector<std::string> seenArgs = {"--seed", "1"};
   for (auto& a : e2e::AllDiscovered(seen)) seenArgs.push_back(a);
   ASSERT_EQ(e2e::Play(seen, shown, seenArgs).status, 0);
-  const int offered = ReadJson(seen + "/finish.json")["game"]["goldAdd"].get<int>();
+  const int offered = e2e::ReadJson(seen + "/finish.json")["game"]["goldAdd"].get<int>();
   ASSERT_GT(offered, 0);
 
   for (const std::string closeOn : {"OverUI", "finishPanel"}) {
@@ -228,8 +219,8 @@ TEST(RunE2E, ClosingOnTheResultOrFinishScreenKeepsTheRunsGold) {
 // The player's log marks each start and keeps the game's own diagnostics out unless asked for.
 TEST(RunE2E, TheLogMarksEachStartAndShowsDiagnosticsOnlyWhenVerbose) {
   json script = StartRun();
-  Append(script, json::array({{{"tap", "autoDig"}},
-                              {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}}}));
+  e2e::Append(script, json::array({{{"tap", "autoDig"}},
+                                   {{"until", {{"active", "finishPanel"}}}, {"timeout", 120}}}));
   for (const bool verbose : {false, true}) {
     SCOPED_TRACE(verbose);
     const std::string dir = e2e::FreshDir(verbose ? "log_verbose" : "log_plain");
@@ -265,9 +256,9 @@ TEST(DesktopKeysE2E, ArrowKeysDigLikeATapOnThatHalfOfTheScreen) {
       json script = StartRun();
       script.push_back({{"state", dir + "/bottom.json"}});
       // The first dig of a run with an even hole goes straight down; the second moves.
-      Append(script, Digs(2, [&](int) { return dig; }));
+      e2e::Append(script, Digs(2, [&](int) { return dig; }));
       e2e::Run r = e2e::Play(dir, script, {"--seed", "3"});
-      return std::make_pair(r, ReadJson(dir + "/bottom.json"));
+      return std::make_pair(r, e2e::ReadJson(dir + "/bottom.json"));
     };
     auto [byTap, tapBottom] = play("keys_tap_" + c.key, TapAt(c.tapX));
     auto [byKey, keyBottom] = play("keys_key_" + c.key, {{"key", c.key}});
@@ -290,19 +281,19 @@ TEST(DesktopKeysE2E, EscapeClosesTheAdvertOnTopAndOtherwiseDoesNothing) {
   // No auto-dig uses left: the auto-dig button offers a video for a refill.
   e2e::WriteFile(dir + "/preset.json", R"({"dr_autoLimit": 0})");
   json script = StartRun();
-  Append(script, json::array({{{"tap", "autoDig"}},
-                              {{"until", {{"active", "adPanel"}}}, {"timeout", 5}},
-                              {{"key", "escape"}},
-                              {{"until", {{"inactive", "adPanel"}}}, {"timeout", 5}},
-                              {{"frames", 2}},
-                              {{"state", dir + "/closed.json"}},
-                              {{"key", "escape"}},
-                              {{"frames", 2}}}));
+  e2e::Append(script, json::array({{{"tap", "autoDig"}},
+                                   {{"until", {{"active", "adPanel"}}}, {"timeout", 5}},
+                                   {{"key", "escape"}},
+                                   {{"until", {{"inactive", "adPanel"}}}, {"timeout", 5}},
+                                   {{"frames", 2}},
+                                   {{"state", dir + "/closed.json"}},
+                                   {{"key", "escape"}},
+                                   {{"frames", 2}}}));
   auto r = e2e::Play(
       dir, script,
       {"--seed", "1", "--preset", dir + "/preset.json", "--set", "ads.rewardedReady=always"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const json closed = ReadJson(dir + "/closed.json");
+  const json closed = e2e::ReadJson(dir + "/closed.json");
   // Closed before its end, the video refills nothing, and the run goes on.
   EXPECT_EQ(closed["store"]["dr_autoLimit"], 0);
   EXPECT_EQ(closed["screen"], "digging");
@@ -331,7 +322,7 @@ TEST(DesktopKeysE2E, EscapeOrTheCloseButtonLeavesTheMapScreenForTheStartScreen) 
                              {{"until", {{"active", "autoDig"}}}, {"timeout", 30}}});
   auto r = e2e::Play(dir, script, {"--seed", "1"});
   ASSERT_EQ(r.status, 0) << r.err;
-  const json escaped = ReadJson(dir + "/escaped.json");
+  const json escaped = e2e::ReadJson(dir + "/escaped.json");
   EXPECT_EQ(escaped["objects"]["mapScreen"], false);
   EXPECT_EQ(escaped["screen"], "start");
   EXPECT_EQ(escaped["game"]["level"], 0);

@@ -35,12 +35,13 @@ TEST(StartupE2E, TenMinutesAwayEarnTenMinutesAtTheFirstOfflineRate) {
   EXPECT_EQ(r.state["game"]["offline"]["total"], 13);
   EXPECT_TRUE(r.state["store"].contains("dr_time"));
 
-  // Six minutes away earn nothing more.
+  // Unclaimed, the total outlives the restart; six minutes away earn nothing more, and the
+  // start's own computation does not credit the first absence again.
   auto again = e2e::Play(dir, json::parse(R"([
       {"frames": 3}, {"focus": false}, {"frames": 1}, {"clock": 360}, {"focus": true},
       {"frames": 3}])"));
   ASSERT_EQ(again.status, 0) << again.err;
-  EXPECT_EQ(again.state["game"]["offline"]["total"], 0);
+  EXPECT_EQ(again.state["game"]["offline"]["total"], 13);
 }
 
 }  // namespace

@@ -80,6 +80,15 @@ class WorldFixture : public ::testing::Test {
   void Frames(int n, float dt) {
     for (int i = 0; i < n; ++i) Frame(dt);
   }
+  // Updates the world alone `n` times by `dt`, without the engine's frame around it (for tests of
+  // systems that need no behaviour, continuation or canvas pass).
+  void UpdateWorld(int n, float dt) {
+    for (int i = 0; i < n; ++i) world.Update(dt);
+  }
+  // The same for `seconds` of world time, in steps of `dt` (the last step may pass `seconds`).
+  void UpdateWorldFor(float seconds, float dt) {
+    for (float t = 0; t < seconds; t += dt) world.Update(dt);
+  }
   // Runs frames until `done` holds, for at most `seconds`; tells whether it came to hold.
   bool RunUntil(const std::function<bool()>& done, float seconds) {
     for (float t = 0; t < seconds; t += tick_) {

@@ -24,6 +24,7 @@
 #include "game/screens/collection/collect_item.h"
 #include "game/screens/collection/collect_ui.h"
 #include "game/screens/collection/collection_menu.h"
+#include "game/screens/collection/google_card_award.h"
 #include "game/screens/collection/page.h"
 #include "game/screens/skins/charater_skin.h"
 #include "toolkit/scene/rotate.h"
@@ -40,16 +41,23 @@ constexpr int kGridColumns = 3;
 
 // What each page gives once its four finds are discovered. Pages 1, 3, 5 and 6 give the skins,
 // alternating the miner's and the drill's, so both kinds can be won and each map has something
-// to aim for; the others give gold worth several upgrades on their map (the opening hole's
-// first price there is 200 to 380 and grows by a fifth per level).
+// to aim for. The first page gives a fixed sum of gold; pages 2 and 4 give gold drawn from a
+// range together with a card bonus attempt. The gold is worth several upgrades on the page's map
+// (the opening hole's first price there is 200 to 380 and grows by a fifth per level).
 struct PageAward {
-  int gold;  // a gold award when above 0
+  enum class Kind { Gold, Card, Skin };
+  Kind kind;
+  int gold;     // a gold award's sum; the least a card award pays
+  int goldMax;  // the most a card award pays
   Type skin;
   int skinId;
 };
+using K = PageAward::Kind;
 constexpr PageAward kAwards[L::kMaps] = {
-    {1000, Type::Player, 0},  {0, Type::Player, 1}, {4000, Type::Player, 0}, {0, Type::Drill, 1},
-    {12000, Type::Player, 0}, {0, Type::Player, 2}, {0, Type::Drill, 2},
+    {K::Gold, 1000, 0, Type::Player, 0},      {K::Skin, 0, 0, Type::Player, 1},
+    {K::Card, 3000, 5000, Type::Player, 0},   {K::Skin, 0, 0, Type::Drill, 1},
+    {K::Card, 10000, 14000, Type::Player, 0}, {K::Skin, 0, 0, Type::Player, 2},
+    {K::Skin, 0, 0, Type::Drill, 2},
 };
 
 // Darkens undiscovered finds to a silhouette; CollectItem sets its grey.
@@ -87,15 +95,33 @@ CollectItem* BuildNeededSlot(GameObject* page, const std::string& name, float x)
   return item;
 }
 
-// A gold award: the chest (child 0) and the claimed mark (child 1).
-void BuildGoldAward(GameObject* holder, const std::string& n, int gold) {
+// A gold award's look: the chest (child 0), the claimed mark (child 1) and the sum it pays.
+GameObject* BuildChest(GameObject* holder, const std::string& n, const std::string& sum) {
   GameObject* award = Layer("collectAwardItem" + n, holder);
   Picture("collectAwardPic" + n, award, Place::Fill(), art::kChest);
   Picture("collectAwardGot" + n, award, Place::At(L::kBottomRight, B::kAwardMark), art::kCheck)
       ->SetActive(false);
-  Label("collectAwardGold" + n, award, Place::At(L::kBottom, {B::kAward.x * 2, 70}, {0, -50}),
-        "$" + std::to_string(gold), style::Outlined(style::kBody, style::kGold));
-  award->AddComponent<GoldAward>()->add = gold;
+  Label("collectAwardGold" + n, award, Place::At(L::kBottom, {B::kAward.x * 2, 70}, {0, -50}), sum,
+        style::Outlined(style::kBody, style::kGold));
+  return award;
+}
+
+void BuildGoldAward(GameObject* holder, const std::string& n, int gold) {
+  BuildChest(holder, n, "$" + std::to_string(gold))->AddComponent<GoldAward>()->add = gold;
+}
+
+// A card award: the chest with the card on it, the range its gold is drawn from, and the gold
+// award it pays through. The card award is added last, so the book claims it.
+void BuildCardAward(GameObject* holder, const std::string& n, const PageAward& a) {
+  GameObject* award =
+      BuildChest(holder, n, "$" + std::to_string(a.gold) + "-" + std::to_string(a.goldMax));
+  Picture("collectAwardCard" + n, award, Place::At(L::kTopRight, B::kAwardCard, B::kAwardCardPos),
+          art::kIconCard);
+  award->AddComponent<GoldAward>();
+  auto* card = award->AddComponent<GoogleCardAward>();
+  card->min = a.gold;
+  // The top of the range is paid too.
+  card->max = a.goldMax + 1;
 }
 
 // A skin award: the skin's picture and, once claimed, the switch that wears it. The switches of
@@ -175,10 +201,17 @@ void BuildPage(GameObject* content, int lv, engine::ToggleGroup* groups[2]) {
   GameObject* holder =
       Node("collectAward" + n, obj, Place::At(L::kBottom, B::kAward, {0, B::kAwardBottom}));
   const PageAward& a = kAwards[lv];
-  if (a.gold > 0)
-    BuildGoldAward(holder, n, a.gold);
-  else
-    BuildSkinAward(holder, n, a, groups[static_cast<int>(a.skin)]);
+  switch (a.kind) {
+    case K::Gold:
+      BuildGoldAward(holder, n, a.gold);
+      break;
+    case K::Card:
+      BuildCardAward(holder, n, a);
+      break;
+    case K::Skin:
+      BuildSkinAward(holder, n, a, groups[static_cast<int>(a.skin)]);
+      break;
+  }
   page->award = holder;
 
   GameObject* get =

@@ -349,6 +349,9 @@ inline constexpr Vec2 kCellMark{56, 56};
 inline constexpr Vec2 kAward{200, 200};
 inline constexpr float kAwardBottom = kViewBottom + 200;
 inline constexpr Vec2 kAwardMark{90, 90};
+// The card on a card award's chest, at its top right.
+inline constexpr Vec2 kAwardCard{110, 110};
+inline constexpr Vec2 kAwardCardPos{20, -10};
 inline constexpr Vec2 kLight{360, 360};
 inline constexpr Vec2 kGet{340, 120};
 inline constexpr float kGetBottom = kViewBottom + 40;

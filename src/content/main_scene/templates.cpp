@@ -10,6 +10,8 @@
 #include "content/main_scene/layout.h"
 #include "content/main_scene/ui_kit.h"
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -97,6 +99,32 @@ GameObject* BuildBackdropTile(GameObject* parent) {
   return root;
 }
 
+// The label of a depth mark shows only while the whole of its text is on the screen. The marks
+// stand beside the shaft near the screen's right edge, and the camera follows the miner sideways,
+// so without this a label would be cut at the edge for as long as the miner digs to the left.
+class WholeInView : public engine::Behaviour {
+ public:
+  void LateUpdate(float /*dt*/) override {
+    auto* text = gameObject()->GetComponent<engine::Text>();
+    auto* rect = engine::RectTransform::Of(gameObject());
+    if (!text || !rect) return;
+    text->enabled(Fits(*text, *rect));
+  }
+
+ private:
+  static bool Fits(engine::Text& text, engine::RectTransform& rect) {
+    engine::Rect shown;
+    const float width = rect.rect().w;
+    if (!engine::Camera::main() || width <= 0 || !text.ScreenRect(shown)) return true;
+    // The text starts at the rectangle's left edge and may run past its right one.
+    const float perPixel = shown.w / width;
+    const float edge = text.outline ? text.outlineWidth * perPixel : 0;
+    const float left = shown.x - edge;
+    const float right = shown.x + text.preferredWidth() * perPixel + edge;
+    return left >= 0 && right <= engine::Engine::Get().screenSize().x;
+  }
+};
+
 // A depth mark beside the shaft: the depth's label (child 0) and the tick (child 1), whose
 // scale the game sets to the tick's length in hundredths of a unit.
 GameObject* BuildDepthMark(GameObject* parent) {
@@ -109,6 +137,7 @@ GameObject* BuildDepthMark(GameObject* parent) {
   AddLabel(
       label, "",
       style::Aligned(style::Outlined(style::kBody, style::kCream), engine::TextAnchor::MiddleLeft));
+  label->AddComponent<WholeInView>();
   GameObject* tick = GameObject::Create("meterTick", root);
   GameObject* shape = GameObject::Create("meterTickShape", tick);
   shape->localScale({D::kTickShapeScale, D::kTickShapeScale, 1});

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,8 @@
 
 #include "engine/core/log.h"
 #include "engine/media/audio.h"
+#include "engine/platform/folder_lock.h"
+#include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
 #include "engine/render/decode_pool.h"
 
@@ -22,6 +25,14 @@ namespace {
 std::vector<App::StateProvider>& Providers() {
   static std::vector<App::StateProvider> list;
   return list;
+}
+
+// The stop signal that arrived (SIGTERM, SIGINT), or 0. The frame loop ends at the next frame
+// boundary, so the game quits as a closed window would: quit notified, store committed.
+volatile std::sig_atomic_t gStopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) {
+  gStopSignal = signal;
 }
 
 App::ScreenNamer& Namer() {
@@ -51,12 +62,27 @@ void App::SetScreenNamer(ScreenNamer namer) {
 
 App::App(AppOptions options) : options_(std::move(options)) {}
 
+void App::CatchStopSignals() {
+  gStopSignal = 0;
+  struct sigaction stop {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  // A second signal ends the game at once, as if nobody had caught the first.
+  stop.sa_flags = SA_RESETHAND;
+  signalsCaught_ = sigaction(SIGTERM, &stop, &oldTerm_) == 0 && sigaction(SIGINT, &stop, &oldInt_) == 0;
+}
+
 App::~App() {
+  if (signalsCaught_) {
+    sigaction(SIGTERM, &oldTerm_, nullptr);
+    sigaction(SIGINT, &oldInt_, nullptr);
+  }
   // The engine's objects go before the backend's renderer, whose textures they hold.
   engine_.reset();
   backend_.reset();
   // Decodes still queued are dropped; one that is running finishes on its own.
   DecodePool::Shutdown();
+  lock_.reset();
   IMG_Quit();
   SDL_Quit();
   if (!replayDataDir_.empty()) {
@@ -78,6 +104,10 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     // Nothing is heard headless: no device is opened, and none is closed at exit.
     Audio::Get().UseNoDevice();
   }
+  // SDL would turn the stop signals into a quit event that only a window's event loop reads; the
+  // app catches them itself, headless or not.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchStopSignals();
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     error_ = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
@@ -107,12 +137,23 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   SetLogFile((fs::path(dataDir_) / "drelmoor.log").string());
   Log(std::string("==== drelmoor starts: ") + (options_.headless ? "headless" : "window") +
       ", scene " + options_.scene + ", data folder " + dataDir_);
+  // A second copy on the same folder would overwrite the first one's progress with its own.
+  std::string lockWhy;
+  bool inUse = false;
+  lock_ = FolderLock::Acquire(dataDir_, lockWhy, inUse);
+  if (!lock_ && inUse) {
+    Log(lockWhy + "; this copy does not start");
+    error_ = lockWhy + "; close it or choose another --data-dir";
+    initStatus_ = kStatusInUse;
+    return false;
+  }
+  if (!lock_) Log(lockWhy + "; playing on without it");
 
   engine_ = std::make_unique<Engine>();
   Engine& e = *engine_;
   e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
   if (const char* dir = std::getenv("DRELMOOR_ASSETS")) e.resources().assetsRoot(dir);
-  e.settings().MergeFile(e.resources().assetsRoot() + "/settings.json");
+  e.settings().MergeDefaults(e.resources().assetsRoot() + "/settings.json");
   const nlohmann::json defaults = e.settings().values();
 
   nlohmann::json preset;  // the preset's keys as written, for the recording
@@ -127,13 +168,23 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     if (headless) e.deviceClock().StartVirtual(now);
     e.deviceClock().utcOffset(DeviceClock::SystemUtcOffset(now));
     e.store(std::make_unique<Store>((fs::path(dataDir_) / "progress.db").string()));
-    if (!options_.preset.empty() && !WritePreset(options_.preset, preset)) return false;
+    if (!options_.preset.empty() && !WritePreset(options_.preset, preset)) {
+      initStatus_ = kStatusBadInput;
+      return false;
+    }
+  }
+  for (const Settings::Unknown& u : e.settings().UnknownKeys()) {
+    Log("settings: \"" + u.key + "\" (from " + u.from +
+        ") is not a setting of the game; it is ignored");
   }
   SetLogVerbose(options_.verbose || e.settings().GetBool("log.verbose", false));
 
   if (!options_.script.empty()) {
     auto steps = LoadScript(options_.script, error_);
-    if (!steps) return false;
+    if (!steps) {
+      initStatus_ = kStatusBadInput;
+      return false;
+    }
     ScriptHost host{[this](const std::string& f) { return Screenshot(f); },
                     [this](const std::string& f) { return WriteState(f); }};
     script_.emplace(std::move(*steps), options_.dt, std::move(host));
@@ -180,17 +231,18 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
 }
 
 bool App::WritePreset(const std::string& file, nlohmann::json& keys) {
-  std::ifstream in(file);
-  if (!in) {
-    error_ = "cannot read preset " + file;
+  const JsonFile read = ReadJsonFile(file, "preset");
+  if (!read.ok()) {
+    error_ = read.error;
     return false;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
+  const nlohmann::json& j = read.value;
+  if (!j.is_object()) {
     error_ = "preset " + file + " is not a JSON object";
     return false;
   }
-  Store& store = *engine_->store();
+  // Every value is checked before any is written: a refused preset leaves the store as it was.
+  std::vector<std::pair<std::string, Store::Value>> values;
   for (auto& [key, v] : j.items()) {
     Store::Value value;
     if (!ReadStoreValue(v, value)) {
@@ -199,8 +251,10 @@ bool App::WritePreset(const std::string& file, nlohmann::json& keys) {
                                       : "\" must be a number or a string");
       return false;
     }
-    store.Set(key, std::move(value));
+    values.emplace_back(key, std::move(value));
   }
+  Store& store = *engine_->store();
+  for (auto& [key, value] : values) store.Set(key, std::move(value));
   store.Commit();
   keys = j;
   return true;
@@ -294,7 +348,7 @@ std::optional<int64_t> App::FrameLimit() const {
 
 bool App::Step() {
   Engine& e = *engine_;
-  if (e.quitRequested()) return false;
+  if (e.quitRequested() || gStopSignal) return false;
   const std::optional<int64_t> limit = FrameLimit();
   if (limit && framesRun_ >= *limit) return false;
   if (replayBackend_ && replayBackend_->closed()) return false;
@@ -309,6 +363,11 @@ int App::Finish() {
   if (frameStats_)
     for (const std::string& line : frameStats_->Lines()) Log("frame times " + line);
   int status = 0;
+  if (const int signal = gStopSignal) {
+    Log("stopped by signal " + std::to_string(signal) + " after frame " +
+        std::to_string(framesRun_) + "; progress saved");
+    status = 128 + signal;
+  }
   if (script_ && !script_->error().empty()) {
     std::cerr << "drelmoor: " << script_->error() << "\n";
     status = 1;

@@ -2,6 +2,8 @@
 // The program: options, data folder, settings, store, backend, the frame loop and automation.
 // `App::Frame` is the one place that writes down the order of a frame.
 
+#include <signal.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,8 +23,17 @@
 
 namespace engine {
 
+class FolderLock;
+
 class App {
  public:
+  // Exit statuses besides 0 (done); a stop signal ends the game with 128 + the signal.
+  static constexpr int kStatusFailed = 1;     // a run that failed, or a game that could not start
+  static constexpr int kStatusBadInput = 2;   // options, a script or a preset refused
+  static constexpr int kReplayDiffers = 3;    // a playback ended in another state
+  static constexpr int kReplayUnchecked = 4;  // a playback had no end state to check
+  static constexpr int kStatusInUse = 5;      // the data folder is in use by another copy
+
   // Game layers add their fields to the state dump through providers.
   using StateProvider = std::function<void(nlohmann::json& state)>;
   static void AddStateProvider(StateProvider p);
@@ -33,10 +44,12 @@ class App {
   explicit App(AppOptions options);
   ~App();
 
-  // Prepares everything up to the first frame; false (with `error()`) when the run cannot start.
+  // Prepares everything up to the first frame; false (with `error()` and `initStatus()`) when the
+  // run cannot start.
   // `registerContent` registers scenes and templates before the first scene loads.
   bool Init(const std::function<void(Engine&)>& registerContent);
-  // Runs frames until a quit, the frame limit or the end of the script; returns the exit status.
+  // Runs frames until a quit, the frame limit, the end of the script or SIGTERM/SIGINT (which end
+  // the game like a quit, with 128 + the signal as status); returns the exit status.
   int Run();
   // The loop of `Run` in two halves, for hosts that call the game once per frame (the browser):
   // `Step` runs one frame and is false once the game should stop; `Finish` then notifies the
@@ -57,17 +70,16 @@ class App {
   // Where this session's recording is kept in the data folder (empty when none is).
   const std::string& sessionRecording() const { return sessionFile_; }
 
-  // Exit statuses besides 0 (done) and 1 (could not start, or a script step failed).
-  static constexpr int kReplayDiffers = 3;    // a playback ended in another state
-  static constexpr int kReplayUnchecked = 4;  // a playback had no end state to check
-
   Engine& engine() { return *engine_; }
   const std::string& error() const { return error_; }
+  // The exit status for a failed Init.
+  int initStatus() const { return initStatus_; }
   const std::string& dataDir() const { return dataDir_; }
   // Replaces the backend (tests drive frames through a backend of their own).
   void backend(std::unique_ptr<Backend> b) { backend_ = std::move(b); }
 
  private:
+  void CatchStopSignals();
   bool WritePreset(const std::string& file, nlohmann::json& keys);
   // The frames this run may take: the frame limit, and a playback's recorded length.
   std::optional<int64_t> FrameLimit() const;
@@ -84,7 +96,11 @@ class App {
   EventSystem events_;
   std::string dataDir_;
   std::string error_;
+  int initStatus_ = kStatusFailed;
   bool quitNotified_ = false;
+  std::unique_ptr<FolderLock> lock_;  // held until the store is closed
+  struct sigaction oldTerm_ {}, oldInt_ {};
+  bool signalsCaught_ = false;
   int64_t framesRun_ = 0;
 
   std::string gameVersion_ = "unknown";

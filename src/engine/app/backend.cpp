@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/png_writer.h"
@@ -23,6 +24,26 @@ Vec2i Viewport::shown() const {
 Vec2 Viewport::ToLogical(Vec2 p) const {
   const float s = scale > 0 ? scale : 1;
   return {(p.x - float(offset.x)) / s, logical.y - (p.y - float(offset.y)) / s};
+}
+
+bool Viewport::Contains(Vec2 p) const {
+  return p.x >= 0 && p.x <= logical.x && p.y >= 0 && p.y <= logical.y;
+}
+
+void PointerGate::Down(Input& input, const Viewport& viewport, Vec2 p) {
+  onBand_ = !viewport.Contains(p);
+  if (!onBand_) input.PointerDown(p);
+}
+
+void PointerGate::Move(Input& input, Vec2 p) {
+  if (!onBand_) input.PointerMove(p);
+}
+
+void PointerGate::Up(Input& input, Vec2 p) {
+  if (onBand_)
+    onBand_ = false;
+  else
+    input.PointerUp(p);
 }
 
 Viewport FitPortrait(int w, int h) {
@@ -223,31 +244,31 @@ void SdlBackend::PollEvents(Input& input, std::vector<Lifecycle>& events) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          input.PointerDown(ToLogical(float(e.button.x), float(e.button.y)));
+          pointer_.Down(input, viewport_, ToLogical(float(e.button.x), float(e.button.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          input.PointerUp(ToLogical(float(e.button.x), float(e.button.y)));
+          pointer_.Up(input, ToLogical(float(e.button.x), float(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-          input.PointerMove(ToLogical(float(e.motion.x), float(e.motion.y)));
+          pointer_.Move(input, ToLogical(float(e.motion.x), float(e.motion.y)));
         break;
       // Touch: only the first finger down is followed, until it lifts.
       case SDL_FINGERDOWN:
         if (fingerId_ < 0) {
           fingerId_ = e.tfinger.fingerId;
-          input.PointerDown(ToLogical(e.tfinger.x, e.tfinger.y, true));
+          pointer_.Down(input, viewport_, ToLogical(e.tfinger.x, e.tfinger.y, true));
         }
         break;
       case SDL_FINGERMOTION:
         if (e.tfinger.fingerId == fingerId_)
-          input.PointerMove(ToLogical(e.tfinger.x, e.tfinger.y, true));
+          pointer_.Move(input, ToLogical(e.tfinger.x, e.tfinger.y, true));
         break;
       case SDL_FINGERUP:
         if (e.tfinger.fingerId == fingerId_) {
           fingerId_ = -1;
-          input.PointerUp(ToLogical(e.tfinger.x, e.tfinger.y, true));
+          pointer_.Up(input, ToLogical(e.tfinger.x, e.tfinger.y, true));
         }
         break;
       case SDL_KEYDOWN: {

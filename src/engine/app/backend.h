@@ -67,10 +67,25 @@ struct Viewport {
 
   // The output rectangle the logical screen fills, in output pixels.
   Vec2i shown() const;
+  // Whether a logical point lies on the screen (edges included) rather than on a band.
+  bool Contains(Vec2 logicalPoint) const;
   bool banded() const { return offset.x > 0 || offset.y > 0; }
   // A point in output pixels (origin top left, y down) on the logical screen (origin bottom
   // left, y up); points on a band lie outside the screen.
   Vec2 ToLogical(Vec2 outputPoint) const;
+};
+
+// Presses for the logical screen. A press that starts off the screen (on a band) is not the
+// game's: it is dropped with its moves and its release. A press that starts on the screen is
+// followed to its release wherever it goes, so a drag that ends on a band still ends.
+class PointerGate {
+ public:
+  void Down(Input& input, const Viewport& viewport, Vec2 logical);
+  void Move(Input& input, Vec2 logical);
+  void Up(Input& input, Vec2 logical);
+
+ private:
+  bool onBand_ = false;
 };
 
 // The viewport of an output of `w` by `h` pixels (a default portrait one for an empty output).
@@ -101,6 +116,7 @@ class SdlBackend : public Backend {
   Vec2i windowSize_{540, 960};
   uint64_t lastCounter_ = 0;
   long long fingerId_ = -1;
+  PointerGate pointer_;
 };
 
 class HeadlessBackend : public Backend {

@@ -1,5 +1,6 @@
 #include "engine/app/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cctype>
@@ -28,6 +29,11 @@ bool ParseNumber(const std::string& s, T& out) {
   }
 }
 }  // namespace
+
+bool SaneSize(Vec2i s) {
+  const int64_t shortSide = std::min(s.x, s.y), longSide = std::max(s.x, s.y);
+  return shortSide >= kMinSide && longSide <= kMaxSide && longSide <= shortSide * kMaxSideRatio;
+}
 
 const char* OptionsUsage() {
   return "usage: drelmoor [--headless] [--data-dir DIR] [--seed N] [--dt S] [--frames N]\n"
@@ -87,8 +93,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       const auto x = v.find('x');
       Vec2i s;
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), s.x) ||
-          !ParseNumber(v.substr(x + 1), s.y) || s.x < 16 || s.y < 16 || s.x > 8192 || s.y > 8192)
+          !ParseNumber(v.substr(x + 1), s.y))
         return r.error = "--size needs WIDTHxHEIGHT, not \"" + v + "\"", r;
+      if (!SaneSize(s)) {
+        return r.error = "--size " + v + " is outside what the game can show: each side from " +
+                         std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) +
+                         " pixels, neither more than " + std::to_string(kMaxSideRatio) +
+                         " times the other",
+               r;
+      }
       o.size = s;
     } else if (a == "--set") {
       if (!value(v)) return r;

@@ -36,6 +36,13 @@ struct ParsedOptions {
   bool help = false;
 };
 
+// The window or screen sizes `--size` takes: each side from kMinSide to kMaxSide pixels and the
+// longer side at most kMaxSideRatio times the shorter (a very thin shape has no sensible layout).
+inline constexpr int kMinSide = 120;
+inline constexpr int kMaxSide = 8192;
+inline constexpr int kMaxSideRatio = 4;
+bool SaneSize(Vec2i size);
+
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 const char* OptionsUsage();
 

@@ -3,7 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+
+#include "engine/platform/json_file.h"
 
 namespace engine {
 namespace {
@@ -301,6 +304,8 @@ std::string Hex(uint64_t v) {
 
 bool ReadStoreValue(const nlohmann::json& v, std::variant<int, float, std::string>& out) {
   if (v.is_number_integer()) {
+    // Read unsigned numbers as such, so that one beyond the 64-bit range cannot wrap into range.
+    if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT32_MAX)) return false;
     const auto n = v.get<int64_t>();
     if (n < INT32_MIN || n > INT32_MAX) return false;
     out = int(n);
@@ -336,6 +341,9 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
     if (blankSeen) return fail("a blank line comes before it");
     if (line.size() > kMaxLine) return fail("longer than any line a game writes");
     if (r.end) return fail("nothing may follow the end line");
+    // The same nesting bound as every other JSON file the game is handed.
+    if (!JsonTextWithinDepth(line, JsonFileLimits{}.maxDepth))
+      return fail("nested deeper than " + std::to_string(JsonFileLimits{}.maxDepth) + " levels");
     const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
     if (j.is_discarded()) {
       return fail(in.eof() ? "not JSON: the recording is cut short" : "not JSON");
@@ -372,6 +380,11 @@ std::optional<Replay> ReadReplay(std::istream& in, std::string& error) {
 }
 
 std::optional<Replay> LoadReplay(const std::string& file, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+    error = "recording " + file + " is not a file";
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read recording " + file;

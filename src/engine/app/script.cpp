@@ -1,9 +1,9 @@
 #include "engine/app/script.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "engine/core/engine.h"
+#include "engine/platform/json_file.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -43,11 +43,20 @@ std::optional<std::vector<ScriptStep>> ParseScript(const nlohmann::json& j, std:
     error = "a script is a JSON array of steps";
     return std::nullopt;
   }
+  // No step nests deeper than an "until" with its object; far deeper values are refused before
+  // anything walks them.
+  if (!JsonWithinDepth(j, kMaxScriptDepth)) {
+    error = "a script nests deeper than " + std::to_string(kMaxScriptDepth) + " levels";
+    return std::nullopt;
+  }
   std::vector<ScriptStep> steps;
   for (size_t i = 0; i < j.size(); ++i) {
     const auto& s = j[i];
     ScriptStep st{};
     st.text = s.dump();
+    // Messages quote the step; a long one is cut.
+    constexpr size_t kQuoted = 120;
+    if (st.text.size() > kQuoted) st.text = st.text.substr(0, kQuoted) + "...";
     auto bad = [&](const std::string& why) {
       error = "step " + std::to_string(i + 1) + " " + st.text + ": " + why;
       return std::nullopt;
@@ -116,17 +125,12 @@ std::optional<std::vector<ScriptStep>> ParseScript(const nlohmann::json& j, std:
 }
 
 std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file, std::string& error) {
-  std::ifstream in(file);
-  if (!in) {
-    error = "cannot read script " + file;
+  const JsonFile read = ReadJsonFile(file, "script");
+  if (!read.ok()) {
+    error = read.error;
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded()) {
-    error = "script " + file + " is not valid JSON";
-    return std::nullopt;
-  }
-  auto steps = ParseScript(j, error);
+  auto steps = ParseScript(read.value, error);
   if (!steps) error = "script " + file + ": " + error;
   return steps;
 }

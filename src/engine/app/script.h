@@ -45,6 +45,9 @@ struct ScriptStep {
   std::string text;   // the step as written, for messages
 };
 
+// How deep a script may nest (the array of steps, a step, an "until" object, a point).
+inline constexpr int kMaxScriptDepth = 16;
+
 // Reads and checks a script; on failure returns nothing and sets `error`.
 std::optional<std::vector<ScriptStep>> ParseScript(const nlohmann::json& j, std::string& error);
 std::optional<std::vector<ScriptStep>> LoadScript(const std::string& file, std::string& error);

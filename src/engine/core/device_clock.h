@@ -21,12 +21,14 @@ class DeviceClock {
 
   // Seconds since 1970-01-01 UTC.
   double UtcSeconds() const { return now_; }
-  // 100-nanosecond intervals since 1601-01-01 UTC.
+  // 100-nanosecond intervals since 1601-01-01 UTC; a moment beyond the 64-bit range (a clock
+  // moved some 29,000 years) reads as the range's end instead of wrapping round.
   int64_t UtcTicks() const;
   // Day of the year in local time, 1 to 366.
   int LocalDayOfYear() const;
 
-  // Moves the clock forward (or back) by `seconds`.
+  // Moves the clock forward (or back) by `seconds`. The time stays within ±kMaxSeconds of 1970
+  // and a step that is not a number is ignored, here and in `Tick` and `StartVirtual`.
   void Advance(double seconds);
   // Moves the clock on by one frame of `seconds`.
   void Tick(double seconds);
@@ -47,6 +49,8 @@ class DeviceClock {
   static constexpr int64_t kEpochDelta1601 = 11644473600LL;
   // A live clock that strays further than this from the frames' time follows the system clock.
   static constexpr double kJumpSeconds = 1.0;
+  // Far beyond what the tick count can hold, near enough that whole seconds stay exact.
+  static constexpr double kMaxSeconds = 1e15;
 
  private:
   double now_;

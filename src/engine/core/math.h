@@ -2,8 +2,18 @@
 // Small value types shared by every engine module: vectors, colours, rectangles.
 
 #include <cmath>
+#include <limits>
 
 namespace engine {
+
+// a + b, held at the int range's end instead of overflowing: for counters and balances that are
+// only ever added to.
+constexpr int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (__builtin_add_overflow(a, b, &sum))
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  return sum;
+}
 
 struct Vec2 {
   float x = 0, y = 0;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -35,12 +36,35 @@ bool Exists(const std::string& path) {
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-// Errors that say the file itself is not a usable store, as opposed to a busy, full or
-// unreachable disk.
+// Errors that say the file itself is not a usable store, as opposed to a busy, full, read-only or
+// unreachable disk, a missing right or too few file descriptors.
 bool IsDamage(int rc) {
   int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_CANTOPEN ||
-         primary == SQLITE_ERROR || primary == SQLITE_MISMATCH;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// A path as an SQLite URI ("file:" and the path with reserved characters escaped).
+std::string FileUri(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += char(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri;
+}
+
+// True when a log beside the database holds something that reading the database alone would
+// miss.
+bool HasWalContent(const std::string& path) {
+  std::error_code ec;
+  const fs::path wal = path + "-wal";
+  return fs::is_regular_file(wal, ec) && fs::file_size(wal, ec) > 0;
 }
 
 std::string Describe(sqlite3* db, int rc) {
@@ -92,7 +116,7 @@ Store::Store(std::string path) : path_(std::move(path)) {
 }
 
 Store::~Store() {
-  if (db_ && dirty()) Commit();
+  if (dirty()) Commit();
   Close();
 }
 
@@ -154,18 +178,14 @@ void Store::DeleteAll() {
 
 bool Store::Commit() {
   if (!dirty()) return true;
-  if (path_.empty()) {
+  if (access_ == Access::kMemory) {
     changed_.clear();
     clearAll_ = false;
     return true;
   }
-  if (!db_) {
-    if (!noDiskLogged_) {
-      Log("store: " + path_ + " could not be opened; this progress is kept in memory only");
-      noDiskLogged_ = true;
-    }
-    return false;
-  }
+  if (access_ == Access::kLeftAlone) return false;
+  if (access_ != Access::kWritable && !Reopen()) return false;
+  if (repairCopyWanted_) MakeRepairCopy();
   if (!WriteChanges()) return false;
   changed_.clear();
   clearAll_ = false;
@@ -174,6 +194,64 @@ bool Store::Commit() {
     Log("store: saving to " + path_ + " works again");
     failing_ = false;
   }
+  return true;
+}
+
+void Store::KeepCopyBeforeRepair(const std::string& why) {
+  if (access_ == Access::kMemory || access_ == Access::kNotCreated || !repairCopy_.empty() ||
+      repairCopyWanted_)
+    return;
+  Log("store: " + why + "; keeping a copy of " + path_ + " before it is written");
+  repairCopyWanted_ = true;
+  if (db_) MakeRepairCopy();
+}
+
+bool Store::MakeRepairCopy() {
+  if (!db_) return false;
+  std::string dest = path_ + ".before-repair";
+  for (int n = 2; Exists(dest); ++n) {
+    if (n > 1000) {
+      Log("store: no free name for a copy of " + path_);
+      return false;
+    }
+    dest = path_ + ".before-repair-" + std::to_string(n);
+  }
+  // A copy through SQLite holds what the log holds too, in one file of its own.
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_bind_text(stmt, 1, dest.data(), int(dest.size()), SQLITE_TRANSIENT);
+  if (rc == SQLITE_OK) rc = Run(stmt);
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_OK) {
+    Log("store: cannot copy " + path_ + " to " + dest + ": " + Describe(db_, rc));
+    std::error_code ec;
+    fs::remove(dest, ec);
+    return false;
+  }
+  repairCopy_ = dest;
+  repairCopyWanted_ = false;
+  Log("store: copied " + path_ + " to " + dest);
+  return true;
+}
+
+bool Store::Reopen() {
+  // A file that appeared since the start was made by someone else: not ours to write over.
+  if (access_ == Access::kNotCreated && Exists(path_)) {
+    Log("store: " + path_ + " appeared while the game ran; it is left as it is and this " +
+        "session's progress is not saved");
+    access_ = Access::kLeftAlone;
+    return false;
+  }
+  std::error_code ec;
+  fs::path parent = fs::path(path_).parent_path();
+  if (!parent.empty()) fs::create_directories(parent, ec);
+  std::string why;
+  if (OpenDatabase(OpenMode::kReopen, &why) != OpenStatus::kOk) {
+    Close();
+    return false;
+  }
+  access_ = Access::kWritable;
+  Log("store: " + path_ + " can be written now; saving the pending progress");
   return true;
 }
 
@@ -216,8 +294,8 @@ bool Store::WriteChanges() {
   return false;
 }
 
-bool Store::Open() {
-  if (path_.empty()) return true;
+void Store::Open() {
+  if (path_.empty()) return;
 
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) {
@@ -225,43 +303,94 @@ bool Store::Open() {
     fs::create_directories(parent, ec);
     if (ec) {
       Log("store: cannot create the folder " + parent.string() + " (" + ec.message() +
-          "); progress is kept in memory only");
-      return false;
+          "); progress is kept in memory and saving is tried again at every commit");
+      access_ = Access::kNotCreated;
+      return;
     }
   }
 
   for (int attempt = 0; attempt < 2; ++attempt) {
+    const bool existed = Exists(path_);
     std::string why;
-    OpenStatus status = OpenDatabase(&why);
-    if (status == OpenStatus::kOk) return true;
+    OpenStatus status = OpenDatabase(OpenMode::kLoad, &why);
+    if (status == OpenStatus::kOk) {
+      access_ = Access::kWritable;
+      if (repairCopyWanted_) MakeRepairCopy();
+      return;
+    }
     Close();
     values_.clear();
-    if (status == OpenStatus::kUnavailable || attempt > 0) {
-      Log("store: cannot open " + path_ + ": " + why + "; progress is kept in memory only");
-      return false;
+    repairCopyWanted_ = false;
+    if (status == OpenStatus::kDamaged && attempt == 0) {
+      std::string moveWhy;
+      if (!MoveAside(&moveWhy)) {
+        Log("store: " + path_ + " is damaged (" + why + ") and cannot be moved aside (" +
+            moveWhy + "); it is left as it is and this session's progress is not saved");
+        access_ = Access::kLeftAlone;
+        return;
+      }
+      Log("store: " + path_ + " is damaged (" + why + "); moved it aside to " + movedAside_ +
+          " and started a fresh store");
+      continue;
     }
-    std::string moveWhy;
-    if (!MoveAside(&moveWhy)) {
-      Log("store: " + path_ + " is damaged (" + why + ") and cannot be moved aside (" + moveWhy +
-          "); progress is kept in memory only");
-      return false;
+    if (!existed && !Exists(path_)) {
+      Log("store: cannot create " + path_ + ": " + why +
+          "; progress is kept in memory and saving is tried again at every commit");
+      access_ = Access::kNotCreated;
+      return;
     }
-    Log("store: " + path_ + " is damaged (" + why + "); moved it aside to " + movedAside_ +
-        " and started a fresh store");
+    // Intact as far as anyone can tell, but not open for writing: read it as it is.
+    std::string readWhy;
+    repairCopyWanted_ = false;
+    OpenStatus read = OpenDatabase(OpenMode::kReadOnly, &readWhy);
+    if (read != OpenStatus::kOk && !HasWalContent(path_)) {
+      Close();
+      read = OpenDatabase(OpenMode::kImmutable, &readWhy);
+    }
+    Close();
+    if (read == OpenStatus::kOk) {
+      Log("store: " + path_ + " cannot be opened for writing (" + why +
+          "); playing on with the saved progress, which is saved again as soon as the file can "
+          "be written (tried at every commit)");
+      access_ = Access::kReadOnly;
+      return;
+    }
+    values_.clear();
+    Log("store: " + path_ + " left as it is: it cannot be opened (" + why + "; reading: " +
+        readWhy + "); nothing is written over it and this session's progress is not saved");
+    access_ = Access::kLeftAlone;
+    return;
   }
-  return false;
+  access_ = Access::kLeftAlone;
 }
 
-Store::OpenStatus Store::OpenDatabase(std::string* why) {
+Store::OpenStatus Store::OpenDatabase(OpenMode mode, std::string* why) {
   const bool existed = Exists(path_);
+  const bool writing = mode == OpenMode::kLoad || mode == OpenMode::kReopen;
   // A file that was not there cannot be damaged: whatever fails is the folder or the disk.
   auto fail = [&](int rc, std::string text) {
     *why = std::move(text);
     return existed && IsDamage(rc) ? OpenStatus::kDamaged : OpenStatus::kUnavailable;
   };
+  // The file answered, but with something that is not a store of ours.
+  auto damaged = [&](std::string text) {
+    *why = std::move(text);
+    return existed ? OpenStatus::kDamaged : OpenStatus::kUnavailable;
+  };
 
-  int rc =
-      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int flags = SQLITE_OPEN_READONLY;
+  std::string name = path_;
+  if (mode == OpenMode::kLoad) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  // A file that was read before is written to again only where it still is.
+  if (mode == OpenMode::kReopen)
+    flags = SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE);
+  if (mode == OpenMode::kImmutable) {
+    // Reads the database file alone, without its lock or log files: for a folder where those
+    // cannot be made, when no log holds anything of its own.
+    flags |= SQLITE_OPEN_URI;
+    name = FileUri(path_) + "?immutable=1";
+  }
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) return fail(rc, Describe(db_, rc));
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
@@ -273,8 +402,13 @@ Store::OpenStatus Store::OpenDatabase(std::string* why) {
   rc = Exec(db_, "PRAGMA quick_check", &rows);
   if (rc != SQLITE_OK) return fail(rc, Describe(db_, rc));
   if (rows.size() != 1 || rows[0] != "ok") {
-    *why = "integrity check failed: " + (rows.empty() ? std::string("no answer") : rows[0]);
-    return existed ? OpenStatus::kDamaged : OpenStatus::kUnavailable;
+    return damaged("integrity check failed: " +
+                   (rows.empty() ? std::string("no answer") : rows[0]));
+  }
+  // SQLite opens a file it may not write read-only without a word.
+  if (writing && sqlite3_db_readonly(db_, "main") == 1) {
+    *why = "the file is read-only";
+    return OpenStatus::kUnavailable;
   }
 
   sqlite3_stmt* tables = nullptr;
@@ -292,17 +426,18 @@ Store::OpenStatus Store::OpenDatabase(std::string* why) {
   sqlite3_finalize(tables);
   if (rc != SQLITE_OK) return fail(rc, Describe(db_, rc));
   if (!haveTable && tableCount > 0) {
-    *why = "a database of something else: it has tables but no store table";
-    return existed ? OpenStatus::kDamaged : OpenStatus::kUnavailable;
+    return damaged("a database of something else: it has tables but no store table");
   }
 
-  if (haveTable) {
+  if (haveTable && mode != OpenMode::kReopen) {
     OpenStatus loaded = Load(why);
     if (loaded != OpenStatus::kOk) return existed ? loaded : OpenStatus::kUnavailable;
-    // A table of the same name with other columns or keys: not a store of ours.
-    if ((rc = PrepareStatements()) != SQLITE_OK) {
-      return fail(rc, "unexpected table layout: " + Describe(db_, rc));
-    }
+  }
+  if (!writing) return OpenStatus::kOk;
+  // A table of the same name with other columns or keys: not a store of ours.
+  if (haveTable && (rc = PrepareStatements()) != SQLITE_OK) {
+    if ((rc & 0xff) == SQLITE_ERROR) return damaged("unexpected table layout: " + Describe(db_, rc));
+    return fail(rc, Describe(db_, rc));
   }
 
   // WAL with synchronous=NORMAL: a commit is in the WAL (in the operating system's hands) before
@@ -322,14 +457,10 @@ Store::OpenStatus Store::OpenDatabase(std::string* why) {
               "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
               "NULL, value)");
     if (rc != SQLITE_OK) return fail(rc, Describe(db_, rc));
+    if ((rc = PrepareStatements()) != SQLITE_OK) return fail(rc, Describe(db_, rc));
   }
-
-  if (!haveTable && (rc = PrepareStatements()) != SQLITE_OK) return fail(rc, Describe(db_, rc));
 
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  if (sqlite3_db_readonly(db_, "main") == 1) {
-    Log("store: " + path_ + " is read-only; progress will not be saved");
-  }
   return OpenStatus::kOk;
 }
 
@@ -361,9 +492,11 @@ Store::OpenStatus Store::Load(std::string* why) {
   int rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM kv", -1, &stmt, nullptr);
   if (rc != SQLITE_OK) {
     *why = "unexpected table layout: " + Describe(db_, rc);
-    return IsDamage(rc) ? OpenStatus::kDamaged : OpenStatus::kUnavailable;
+    return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenStatus::kDamaged
+                                                      : OpenStatus::kUnavailable;
   }
-  int skipped = 0;
+  std::string skipped;  // the keys, for the log
+  int skippedCount = 0;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     std::string key(k ? k : "", size_t(sqlite3_column_bytes(stmt, 0)));
@@ -386,7 +519,9 @@ Store::OpenStatus Store::Load(std::string* why) {
       values_[key] = std::string(s ? s : "", size_t(sqlite3_column_bytes(stmt, 2)));
       continue;
     }
-    ++skipped;
+    ++skippedCount;
+    if (!skipped.empty()) skipped += ", ";
+    skipped += "\"" + key + "\"";
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) {
@@ -394,9 +529,10 @@ Store::OpenStatus Store::Load(std::string* why) {
     values_.clear();
     return IsDamage(rc) ? OpenStatus::kDamaged : OpenStatus::kUnavailable;
   }
-  if (skipped > 0) {
-    Log("store: " + path_ + " has " + std::to_string(skipped) +
-        " entries of an unknown kind; they are ignored");
+  if (!skipped.empty()) {
+    Log("store: " + path_ + " has " + std::to_string(skippedCount) +
+        " entries of an unknown kind, ignored: " + skipped);
+    repairCopyWanted_ = true;  // made once the file is open for writing
   }
   return OpenStatus::kOk;
 }

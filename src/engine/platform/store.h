@@ -4,8 +4,14 @@
 // Writes land in memory at once; `Commit()` writes every change since the last commit to SQLite
 // (WAL journal) in one transaction, so a killed game leaves the values of some whole commit. The
 // engine commits at the end of every frame that changed something, and at once on focus loss,
-// background and quit. A file that cannot be opened or fails its integrity check is moved aside
-// (logged) and a fresh store is used.
+// background and quit.
+//
+// Only a file that SQLite reads and finds malformed (not a database, a failed integrity check, a
+// table that is not ours) is damage: it is moved aside (logged) and a fresh store is used. An
+// intact file that cannot be opened for writing (a read-only folder, a full disk, a folder where
+// its log belongs) is read as it is; play goes on with it in memory and every commit tries again
+// to open it for writing. A file that cannot be read at all is left where it is (logged) and
+// nothing is ever written over it.
 
 #include <map>
 #include <optional>
@@ -54,21 +60,48 @@ class Store {
   // Where a damaged file was moved at open, or empty.
   const std::string& movedAsideTo() const { return movedAside_; }
 
+  // Asks for a copy of the file as it was loaded (`path` + ".before-repair", or the first free
+  // numbered name after it) before anything is written over it: a reader that could not take a
+  // stored value as it is calls it, so that the next save never destroys the only original.
+  // Made at once when the file is open for writing, otherwise before the first write; once per
+  // store. `why` goes to the log.
+  void KeepCopyBeforeRepair(const std::string& why);
+  // Where that copy was made, or empty.
+  const std::string& repairCopy() const { return repairCopy_; }
+
+  // How the file is held.
+  enum class Access {
+    kMemory,      // no path: nothing is written anywhere
+    kWritable,    // open for writing
+    kReadOnly,    // read, not yet writable: every commit tries to open it for writing
+    kNotCreated,  // there was no file and none could be made: every commit tries again
+    kLeftAlone,   // a file that could not be read: never written, never replaced
+  };
+  Access access() const { return access_; }
+
  private:
   // How an attempt to open the file went.
   enum class OpenStatus { kOk, kDamaged, kUnavailable };
+  enum class OpenMode { kLoad, kReopen, kReadOnly, kImmutable };
 
-  bool Open();
-  OpenStatus OpenDatabase(std::string* why);
+  void Open();
+  OpenStatus OpenDatabase(OpenMode mode, std::string* why);
   OpenStatus Load(std::string* why);
+  // Tries to open the file for writing again, keeping the values in memory.
+  bool Reopen();
   int PrepareStatements();
   bool MoveAside(std::string* why);
   void Close();
   void MarkChanged(const std::string& key) { changed_[key] = true; }
   bool WriteChanges();
+  // Makes the copy KeepCopyBeforeRepair asked for; false (logged) when it cannot.
+  bool MakeRepairCopy();
 
   std::string path_;
   std::string movedAside_;
+  Access access_ = Access::kMemory;
+  std::string repairCopy_;
+  bool repairCopyWanted_ = false;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
@@ -80,7 +113,6 @@ class Store {
   std::map<std::string, bool> changed_;  // keys written or deleted since the last commit
   bool clearAll_ = false;
   bool failing_ = false;       // the last commit failed; repeats of the failure are not logged
-  bool noDiskLogged_ = false;  // the file could not be opened and Commit has said so once
 };
 
 }  // namespace engine

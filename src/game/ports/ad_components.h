@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/math.h"
 #include "framework/component.h"
 #include "game/ports/ad_service.h"
 #include "game/setup/progress/int_row.h"
@@ -82,7 +83,7 @@ struct InterstitialLimit : IComponent {
 
   // Runs `onSum` when both counters together have reached kSumLimit.
   void ckeck() {
-    if (overCount() + propCount() >= kSumLimit && onSum) onSum();
+    if (engine::SaturatingAdd(overCount(), propCount()) >= kSumLimit && onSum) onSum();
   }
 
  private:

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/runner.h"
@@ -101,7 +102,7 @@ void GoldAward::Unlock(World& world) {
   };
 
   if (EntityPtr g = world.GetGlobal(0)) {
-    if (auto gold = g->Get<Gold>()) gold->add += add;
+    if (auto gold = g->Get<Gold>()) gold->add = engine::SaturatingAdd(gold->add, add);
   }
   world.AddCommand<AddGold>();
 }

@@ -1,5 +1,6 @@
 #include "services/cards/gpc_popups.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/engine.h"
@@ -123,7 +124,9 @@ void GPCBonus::Hide() {
 
 std::string Toast::Message(float balance) {
   char amount[64];
-  std::snprintf(amount, sizeof amount, "%.2f", static_cast<double>(kCashOutAt - balance));
+  // A balance at or past $100 is missing nothing (never a negative sum).
+  const double missing = std::max(0.0, static_cast<double>(kCashOutAt) - balance);
+  std::snprintf(amount, sizeof amount, "%.2f", missing);
   return std::string("Not enough $100, play and earn $") + amount + " or more";
 }
 

@@ -69,7 +69,8 @@ class Toast : public engine::Behaviour {
   engine::Ref<engine::Image> bg;
   engine::Ref<engine::Text> text;
 
-  // "Not enough $100, play and earn $X.XX or more" with what is missing to $100.
+  // "Not enough $100, play and earn $X.XX or more" with what is missing to $100 ($0.00 from
+  // $100 on).
   void Show();
   // The message for `balance`.
   static std::string Message(float balance);

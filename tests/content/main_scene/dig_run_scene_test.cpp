@@ -19,6 +19,9 @@
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/platform/store.h"
 #include "framework/debug_log.h"
 #include "framework/runner.h"
@@ -26,6 +29,7 @@
 #include "framework/world.h"
 #include "game/digsite/dig/cell_clean.h"
 #include "game/digsite/dig/item_helper.h"
+#include "game/digsite/backdrop.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
 #include "game/digsite/first_digging.h"
@@ -59,10 +63,10 @@ constexpr float kAlwaysFlash = 100;
 
 class DigRunSceneTest : public ::testing::Test {
  protected:
-  DigRunSceneTest() {
+  explicit DigRunSceneTest(float screenHeight = 1920) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Reset();
-    e.screenSize({1080, 1920});
+    e.screenSize({1080, screenHeight});
     e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
     e.store(std::make_unique<engine::Store>(""));
     e.random().InitState(kSeed);
@@ -308,6 +312,58 @@ TEST_F(DigRunSceneTest, TheRunEndsWithTheLastAllowedDig) {
   // The screen fades out and the dig site is rebuilt for the result, without finds.
   EXPECT_TRUE(StepUntil([&] { return GenrateAGround::idx == 0 && count->cur == 0; }, 5));
 }
+
+// The depth marks stand beside the shaft near the screen's right edge and the camera follows the
+// miner sideways. A label is either wholly on the screen or not drawn, on the shortest and the
+// tallest phone shape (a landscape window shows the shortest one between bands).
+class DepthMarksTest : public DigRunSceneTest, public ::testing::WithParamInterface<float> {
+ protected:
+  DepthMarksTest() : DigRunSceneTest(GetParam()) {}
+
+  // The labels drawn now; each must lie wholly on the screen.
+  int ShownLabels() {
+    int shown = 0;
+    for (engine::ObjectRef& mark : g->Need<MeterMarks>().marks) {
+      engine::GameObject* label = mark ? mark->GetChild(0) : nullptr;
+      auto* text = label ? label->GetComponent<engine::Text>() : nullptr;
+      engine::WorldDrawable::SortKey key;
+      if (!text || !text->InWorld(key)) continue;
+      ++shown;
+      engine::Rect r;
+      EXPECT_TRUE(text->ScreenRect(r));
+      // Left-aligned text runs from the rectangle's left edge; the outline stands out around it.
+      const float perPixel = r.w / engine::RectTransform::Of(label)->rect().w;
+      const float outline = text->outlineWidth * perPixel;
+      const float right = r.x + text->preferredWidth() * perPixel + outline;
+      EXPECT_GE(r.x - outline, 0) << text->text;
+      EXPECT_LE(right, e.screenSize().x) << text->text << " is cut at the screen's right edge";
+    }
+    return shown;
+  }
+};
+
+TEST_P(DepthMarksTest, ADepthMarksLabelIsNeverCutAtTheScreensEdge) {
+  ASSERT_NO_FATAL_FAILURE(StartRun(1.0f, 0.0f));
+  count->max = 20;
+  Step();
+  const int labelled = ShownLabels();
+  EXPECT_GT(labelled, 0) << "no depth label shows beside the shaft at the start of digging";
+  // Two digs down-left take the camera two cells to the left, two down-right bring it back.
+  for (const engine::Vec2 side : {kLeft, kLeft, kRight, kRight}) {
+    ASSERT_NO_FATAL_FAILURE(toucher->onStart(side));
+    for (int frame = 0; frame < 30; ++frame) {
+      Step();
+      ShownLabels();
+    }
+    ASSERT_FALSE(player->isMoving);
+  }
+  EXPECT_EQ(ShownLabels(), labelled) << "the labels do not come back with the camera";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DepthMarksTest, ::testing::Values(1920.0f, 2520.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return info.param > 2000 ? std::string("Tall") : std::string("Short");
+                         });
 
 }  // namespace
 }  // namespace drelmoor

@@ -39,7 +39,9 @@
 #include "game/progression/anim_gold_ui.h"
 #include "game/progression/gold_award.h"
 #include "game/progression/item_gold_ui.h"
+#include "game/screens/collection/google_card_award.h"
 #include "game/screens/collection/iawardable.h"
+#include "game/screens/collection/page.h"
 #include "game/screens/skins/charater_ui.h"
 #include "game/screens/sound/simple_audio.h"
 #include "game/setup/global_name.h"
@@ -244,6 +246,15 @@ TEST_F(MainSceneTest, TheGameFindsWhatItReadsByChildPosition) {
     GameObject* panel = award;
     for (int up = 0; up < GoldAward::kPanelLevels; ++up) panel = panel->parent();
     EXPECT_EQ(panel->name(), "collectPanel") << lv;
+  }
+  // Pages 2 and 4 claim a card award, which pays its gold through the gold award beside it.
+  for (int lv = 0; lv < 7; ++lv) {
+    auto* page = Obj("collectPage" + std::to_string(lv))->GetComponent<Page>();
+    auto* card = dynamic_cast<GoogleCardAward*>(page->Award());
+    EXPECT_EQ(card != nullptr, lv == 2 || lv == 4) << lv;
+    if (card) {
+      EXPECT_NE(card->gameObject()->GetComponent<GoldAward>(), nullptr) << lv;
+    }
   }
   // The map's islands are buttons on their pictures.
   auto* map = Obj("mapScroll")->GetComponent<engine::ScrollRect>();

@@ -170,6 +170,31 @@ TEST(ScriptTest, RejectsMalformedStepsByNumber) {
   EXPECT_NE(error.find("cannot read script"), std::string::npos);
 }
 
+TEST(ScriptTest, ScriptsNestedFarTooDeepAreRefusedBeforeAnythingWalksThem) {
+  // As a parsed value: a step whose value is 100,000 arrays deep.
+  nlohmann::json deep = nlohmann::json::array();
+  for (int i = 0; i < 100000; ++i) deep = nlohmann::json::array({std::move(deep)});
+  std::string error;
+  EXPECT_FALSE(ParseScript(nlohmann::json::array({{{"wait", std::move(deep)}}}), error));
+  EXPECT_NE(error.find("nests deeper than"), std::string::npos) << error.substr(0, 200);
+
+  // As a file, at 20,000 and 100,000 levels.
+  const std::string dir = ::testing::TempDir();
+  for (const int levels : {20000, 100000}) {
+    const std::string file = dir + "/deep" + std::to_string(levels) + ".json";
+    std::ofstream(file) << std::string(levels, '[') + std::string(levels, ']');
+    EXPECT_FALSE(LoadScript(file, error));
+    EXPECT_NE(error.find("is nested deeper than"), std::string::npos) << error.substr(0, 200);
+    EXPECT_LT(error.size(), 300u) << "the message names the problem, not the whole file";
+  }
+  // Ordinary steps are well within the limit, and a long bad step is quoted cut short.
+  EXPECT_TRUE(ParseScript(nlohmann::json::parse(
+                              R"([{"until": {"active": "x"}, "timeout": 1}, {"tap": [1, 2]}])"),
+                          error));
+  EXPECT_FALSE(ParseScript(nlohmann::json::array({{{"jump", std::string(5000, 'x')}}}), error));
+  EXPECT_LT(error.size(), 300u);
+}
+
 // A scene with a camera and one sprite that presses reach, for scripted runs.
 void SmallScene(Engine& e) {
   e.RegisterScene("Main", [] {
@@ -336,11 +361,70 @@ TEST(AppTest, PresetWritesTypedKeysAndRejectsOtherValues) {
     EXPECT_FLOAT_EQ(s.GetFloat("dr_rate"), 1.5f);
     EXPECT_EQ(s.GetString("dr_name"), "x");
   }
-  std::ofstream(dir + "/bad.json") << R"({"dr_flag": true})";
+  // A refused preset writes none of its keys, not even those before the bad one.
+  std::ofstream(dir + "/bad.json") << R"({"dr_a": 1, "dr_flag": true})";
   o.preset = dir + "/bad.json";
-  App app(o);
-  EXPECT_FALSE(app.Init(SmallScene));
-  EXPECT_NE(app.error().find("\"dr_flag\" must be a number or a string"), std::string::npos);
+  {
+    App app(o);
+    EXPECT_FALSE(app.Init(SmallScene));
+    EXPECT_EQ(app.initStatus(), App::kStatusBadInput);
+    EXPECT_NE(app.error().find("\"dr_flag\" must be a number or a string"), std::string::npos);
+  }
+  EXPECT_FALSE(Store(dir + "/progress.db").HasKey("dr_a"));
+}
+
+TEST(AppTest, AScriptOrPresetThatIsNoJsonFileIsRefusedABadSettingsFileIgnored) {
+  const std::string dir = TempDir("files");
+  fs::create_directories(dir + "/folder");
+  std::ofstream(dir + "/broken.json") << "[{\"wait\": 1}";
+  std::ofstream(dir + "/deep.json") << std::string(100000, '[') + std::string(100000, ']');
+  struct Case {
+    std::string file;
+    std::string message;
+  };
+  const Case cases[] = {
+      {dir + "/folder", " is not a file"},
+      {dir + "/absent.json", "cannot read "},
+      {dir + "/broken.json", " is not JSON"},
+      {dir + "/deep.json", " is nested deeper than"},
+  };
+  for (const Case& c : cases) {
+    for (const std::string kind : {"script", "preset"}) {
+      SCOPED_TRACE(kind + " " + c.file);
+      AppOptions o;
+      o.headless = true;
+      o.dataDir = dir + "/data";
+      (kind == "script" ? o.script : o.preset) = c.file;
+      App app(o);
+      EXPECT_FALSE(app.Init(SmallScene));
+      EXPECT_EQ(app.initStatus(), App::kStatusBadInput);
+      EXPECT_NE(app.error().find(kind), std::string::npos) << app.error();
+      EXPECT_NE(app.error().find(c.message), std::string::npos) << app.error();
+    }
+    // The data folder's settings file: logged and ignored, the game starts.
+    SCOPED_TRACE("settings " + c.file);
+    const std::string data = dir + "/data";
+    fs::remove_all(data + "/settings.json");
+    if (fs::is_directory(c.file)) {
+      fs::create_directories(data + "/settings.json");
+    } else if (fs::exists(c.file)) {
+      fs::copy_file(c.file, data + "/settings.json");
+    } else {
+      continue;  // no settings file at all is the ordinary case
+    }
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = data;
+    o.frames = 2;
+    App app(o);
+    ASSERT_TRUE(app.Init(SmallScene)) << app.error();
+    EXPECT_EQ(app.Run(), 0);
+    std::ifstream log(data + "/drelmoor.log");
+    const std::string text((std::istreambuf_iterator<char>(log)), {});
+    EXPECT_NE(text.find("settings file " + data + "/settings.json" + c.message),
+              std::string::npos)
+        << text;
+  }
 }
 
 }  // namespace

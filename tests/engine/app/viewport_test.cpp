@@ -8,6 +8,7 @@
 #include "engine/app/backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 
@@ -81,6 +82,57 @@ TEST(ViewportTest, TheBandsShowTheBandColourAndTheScreenItsOwnPicture) {
   Sprite::ForgetRenderer(renderer);
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
+}
+
+// A tap on a band is outside the game's screen: it neither presses nor digs. A press that starts
+// on the screen still ends when it is released over a band.
+TEST(ViewportTest, APressThatStartsOnABandNeverReachesTheGame) {
+  struct Case {
+    const char* what;
+    Vec2i output;
+    Vec2 down, up;  // output pixels
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"right band of a landscape window", {960, 540}, {900, 270}, {900, 270}, false},
+      {"left band of a landscape window", {960, 540}, {20, 270}, {20, 270}, false},
+      {"band above a very tall window", {1080, 3000}, {540, 100}, {540, 100}, false},
+      {"left band dragged onto the screen", {960, 540}, {20, 270}, {480, 270}, false},
+      {"the screen's right edge", {960, 540}, {631, 270}, {631, 270}, true},
+      {"the screen's centre", {960, 540}, {480, 270}, {480, 270}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Viewport v = FitPortrait(c.output.x, c.output.y);
+    PointerGate gate;
+    Input input;
+    input.BeginFrame();
+    gate.Down(input, v, v.ToLogical(c.down));
+    gate.Move(input, v.ToLogical(c.up));
+    EXPECT_EQ(input.pointerWentDown(), c.reaches);
+    EXPECT_EQ(input.pointerIsDown(), c.reaches);
+    input.BeginFrame();
+    gate.Up(input, v.ToLogical(c.up));
+    EXPECT_EQ(input.pointerWentUp(), c.reaches);
+    // The next press on the screen is the game's again.
+    input.BeginFrame();
+    gate.Down(input, v, v.ToLogical({480, 270}));
+    gate.Up(input, v.ToLogical({480, 270}));
+    EXPECT_TRUE(input.pointerWentDown());
+  }
+}
+
+TEST(ViewportTest, ADragFromTheScreenOntoABandStillEnds) {
+  const Viewport v = FitPortrait(960, 540);
+  PointerGate gate;
+  Input input;
+  input.BeginFrame();
+  gate.Down(input, v, v.ToLogical({480, 270}));
+  gate.Move(input, v.ToLogical({900, 270}));
+  input.BeginFrame();
+  gate.Up(input, v.ToLogical({900, 270}));
+  EXPECT_TRUE(input.pointerWentUp());
+  EXPECT_FALSE(input.pointerIsDown());
 }
 
 }  // namespace

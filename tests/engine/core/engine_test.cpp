@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -260,6 +262,41 @@ TEST(DeviceClockTest, AdvancesAndCountsTicksFrom1601) {
   EXPECT_NEAR(double(ticks) / 1e7 - DeviceClock::kEpochDelta1601, c.UtcSeconds(), 5);
   EXPECT_GE(c.LocalDayOfYear(), 1);
   EXPECT_LE(c.LocalDayOfYear(), 366);
+}
+
+TEST(DeviceClockTest, MomentsBeyondTheTickRangeSaturateInsteadOfWrapping) {
+  constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+  constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+  const struct {
+    std::vector<double> steps;
+    int64_t ticks;
+  } cases[] = {
+      {{-1e12}, kMin},
+      {{1e12}, kMax},
+      {{1e300, 1e300}, kMax},  // the offset is held far out, not at infinity
+      {{1e300, -1e15}, 0},     // and can come back from there
+      {{std::numeric_limits<double>::quiet_NaN()}, 0},
+  };
+  for (const auto& c : cases) {
+    DeviceClock clock;
+    for (double step : c.steps) clock.Advance(step);
+    SCOPED_TRACE(clock.UtcSeconds());
+    if (c.ticks == 0) {
+      EXPECT_GT(clock.UtcTicks(), 0) << "an ordinary moment";
+    } else {
+      EXPECT_EQ(clock.UtcTicks(), c.ticks);
+    }
+    EXPECT_GE(clock.LocalDayOfYear(), 1);
+    EXPECT_LE(clock.LocalDayOfYear(), 366);
+  }
+
+  // A recorded clock keeps the moves it really made, so a replay lands on the same moment.
+  DeviceClock recorded;
+  recorded.StartVirtual(1e15 - 10);
+  recorded.Advance(100);
+  recorded.Tick(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(recorded.UtcSeconds(), 1e15);
+  EXPECT_EQ(recorded.TakeMoves(), 10);
 }
 
 TEST(DeviceClockTest, AVirtualClockRunsOnlyWithTheFramesAndKeepsItsMovesForARecording) {

@@ -388,7 +388,7 @@ TEST_F(StoreTest, UnwritableFolderKeepsProgressInMemoryOnly) {
   EXPECT_EQ(store.GetString("dr_time"), "5");
   EXPECT_TRUE(store.movedAsideTo().empty());
   EXPECT_EQ(ReadFile(Path("file")), "not a folder");
-  EXPECT_EQ(CountOf(LogText(), "could not be opened"), 1u);
+  EXPECT_EQ(CountOf(LogText(), "cannot create the folder"), 1u);
 }
 
 TEST_F(StoreTest, EmptyPathKeepsEverythingInMemory) {

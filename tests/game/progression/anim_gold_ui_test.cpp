@@ -19,9 +19,6 @@ class AnimGoldUITest : public FindsFixture {
     world.AddUpdate<ScaleToSystem>();
     world.AddUpdate<MoveToSystem>();
   }
-  void Frames(float seconds) {
-    for (float t = 0; t < seconds; t += 0.05f) world.Update(0.05f);
-  }
 };
 
 TEST_F(AnimGoldUITest, TheLabelPopsInFliesOffTheTopAndStaysCollected) {
@@ -48,10 +45,10 @@ TEST_F(AnimGoldUITest, TheLabelPopsInFliesOffTheTopAndStaysCollected) {
   world.Update(0.05f);
   // The pop starts from nothing: a quarter into its 0.2 s rise towards 1.2.
   EXPECT_NEAR(label->Get<Scale>()->value.x, 1.2f * (1 - 0.75f * 0.75f), 1e-4);
-  Frames(0.4f);  // the pop is over: the flight has begun
+  UpdateWorldFor(0.4f, 0.05f);  // the pop is over: the flight has begun
   EXPECT_TRUE(obj->activeSelf());
   EXPECT_GT(label->Get<Position>()->value.y, 50);
-  Frames(1.0f);
+  UpdateWorldFor(1.0f, 0.05f);
   EXPECT_NEAR(label->Get<Position>()->value.y, 50 + 1920, 0.01);
   EXPECT_EQ(label->Get<Position>()->value.x, 100);
   EXPECT_FALSE(obj->activeSelf());

@@ -9,14 +9,14 @@
 #include "game/setup/offline/offline.h"
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/tables/map_config.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
 
-class InitPropValuesTest : public ::testing::Test {
+class InitPropValuesTest : public testing::WorldFixture {
  protected:
   InitPropValuesTest() {
-    g = world.GetGlobal(0);
     g->Add<PropCount>();
     level = g->Add<Level>();
     g->Add<PropConfig>();
@@ -27,8 +27,6 @@ class InitPropValuesTest : public ::testing::Test {
     CaculateCast::global = g;
   }
   ~InitPropValuesTest() override { CaculateCast::global = nullptr; }
-  World world;
-  EntityPtr g;
   std::shared_ptr<Level> level;
 };
 

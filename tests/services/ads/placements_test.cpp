@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "ads_fixture.h"
 #include "engine/platform/store.h"
 #include "game/digsite/auto_dig_limit.h"
@@ -126,6 +128,17 @@ TEST_F(AdPlacementsTest, EverySixthFinishScreenOfAMapShowsAnInterstitial) {
     if (sixth) ad.close->onClick.Invoke();
   }
   EXPECT_EQ(AdServices::counts.interstitialsShown, 2);
+}
+
+TEST_F(AdPlacementsTest, CountersAtTheEndOfTheIntRangeStayThereInsteadOfWrapping) {
+  Adverts(Videos(Mode::Never));
+  // A saved counter at the int maximum: the finish screen counts it as due.
+  limit->limitCounts[0] = INT_MAX;
+  limit->limitCounts[1] = INT_MAX;
+  Finish();
+  EXPECT_TRUE(ad.shown());
+  EXPECT_EQ(limit->overCount(), 0);
+  EXPECT_EQ(limit->propCount(), INT_MAX);
 }
 
 TEST_F(AdPlacementsTest, EachMapKeepsItsOwnCountersAcrossARestart) {

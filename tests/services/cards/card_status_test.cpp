@@ -57,7 +57,7 @@ TEST_F(CardsTest, BadAnswersFromARealPeerOfferNothing) {
 
   engine::HttpLimits quick;
   quick.totalTimeout = 1;
-  e_.http(engine::MakeCurlHttpClient(quick, [this](auto fn) { e_.Post(std::move(fn)); }));
+  e.http(engine::MakeCurlHttpClient(quick, [this](auto fn) { e.Post(std::move(fn)); }));
 
   struct Case {
     const char* name;
@@ -77,16 +77,16 @@ TEST_F(CardsTest, BadAnswersFromARealPeerOfferNothing) {
                              {"closed connection", closing.url()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    e_.settings().Set("cards.baseUrl", "\"" + c.base + "\"");
+    e.settings().Set("cards.baseUrl", "\"" + c.base + "\"");
     const int before = LogLines("GPCBonus");
     bonus_->gameObject()->SetActive(true);
     bonus_->Open();
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (e_.http().pending() > 0 && std::chrono::steady_clock::now() < end) {
+    while (e.http().pending() > 0 && std::chrono::steady_clock::now() < end) {
       Frame();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    EXPECT_EQ(e_.http().pending(), 0u);
+    EXPECT_EQ(e.http().pending(), 0u);
     EXPECT_FALSE(bonusShown());
     EXPECT_FALSE(limitShown());
     EXPECT_EQ(LogLines("GPCBonus") - before, 1);

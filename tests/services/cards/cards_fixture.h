@@ -1,19 +1,16 @@
 #pragma once
-// The card rewards on a bare engine: an in-memory store, the entry button's holder with its
-// button and label, the balance dialog with its toast, the bonus and limit popups, and an HTTP
-// client that holds every request until the test answers it.
+// The card rewards on the base fixture's engine: an in-memory store, the engine's log captured,
+// the entry button's holder with its button and label, the balance dialog with its toast, the
+// bonus and limit popups, and an HTTP client that holds every request until the test answers it.
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/platform/http.h"
 #include "engine/platform/store.h"
 #include "engine/ui/button.h"
@@ -21,6 +18,8 @@
 #include "engine/ui/text.h"
 #include "services/cards/gp_card.h"
 #include "services/cards/gpc_popups.h"
+#include "support/test_files.h"
+#include "support/world_fixture.h"
 #include "toolkit/scene/anim_hide.h"
 
 namespace drelmoor {
@@ -72,20 +71,17 @@ inline std::string Status(double chance, int limit, const std::string& rewards =
          std::to_string(limit) + R"(, "reward": {"value": )" + rewards + "}}";
 }
 
-class CardsTest : public ::testing::Test {
+class CardsTest : public testing::WorldFixture {
  protected:
   static constexpr const char* kBase = "http://rewards.test";
 
   void SetUp() override {
-    logPath_ = ::testing::TempDir() + "cards_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".log";
-    std::remove(logPath_.c_str());
-    engine::SetLogFile(logPath_);
-    e_.settings().Set("cards.baseUrl", kBase);
-    e_.store(std::make_unique<engine::Store>(""));
+    log_ = std::make_unique<testing::LogCapture>(testing::FreshDir());
+    e.settings().Set("cards.baseUrl", kBase);
+    UseStore();
     auto client = std::make_unique<HeldHttp>();
     http_ = client.get();
-    e_.http(std::move(client));
+    e.http(std::move(client));
     GPCard::onSet = nullptr;
 
     {
@@ -143,32 +139,22 @@ class CardsTest : public ::testing::Test {
     http_->held.erase(http_->held.begin());
   }
 
-  void TearDown() override { engine::SetLogFile(""); }
+  void TearDown() override { log_.reset(); }
 
   std::string PackageUrl() const { return std::string(kBase) + "/v3/package/com.drelmoor.game"; }
-  engine::Store& store() { return *e_.store(); }
-  void Frame() { e_.Step(1 / 60.0f); }
   // Today's attempts so far, as the saved keys say (without a new-day read).
   void PresetToday(int count) {
-    store().SetInt(GPCard::kYesterdayKey, e_.deviceClock().LocalDayOfYear());
+    store().SetInt(GPCard::kYesterdayKey, e.deviceClock().LocalDayOfYear());
     store().SetInt(GPCard::kTodayCountKey, count);
   }
   bool bonusShown() const { return bonus_->gameObject()->activeSelf(); }
   bool limitShown() const { return limit_->gameObject()->activeSelf(); }
   // Log lines written since the test began that contain `part`.
-  int LogLines(const std::string& part) const {
-    std::ifstream in(logPath_);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line))
-      if (line.find(part) != std::string::npos) ++n;
-    return n;
-  }
+  int LogLines(const std::string& part) const { return static_cast<int>(log_->Count(part)); }
 
-  engine::Engine e_;
+  std::unique_ptr<testing::LogCapture> log_;
   HeldHttp* http_ = nullptr;
   engine::HttpRequest registration_;
-  std::string logPath_;
   GPCard* card_ = nullptr;
   engine::Text* entryGold_ = nullptr;
   GPCDialog* dialog_ = nullptr;

@@ -93,12 +93,12 @@ TEST_F(CardsTest, AClaimAddsTheOfferAndTheNextOfferUsesTheNextRewardKey) {
 TEST_F(CardsTest, ANewDayOnTheDeviceClockStartsTheCountAgain) {
   PresetToday(5);
   EXPECT_EQ(GPCard::TodayCount(), 5);
-  e_.deviceClock().Advance(24 * 3600);
+  e.deviceClock().Advance(24 * 3600);
   EXPECT_EQ(GPCard::TodayCount(), 0);
   EXPECT_FALSE(store().HasKey(GPCard::kTodayCountKey));
   // The claim counter stays.
   store().SetInt(GPCard::kCountKey, 7);
-  e_.deviceClock().Advance(24 * 3600);
+  e.deviceClock().Advance(24 * 3600);
   EXPECT_EQ(GPCard::Count(), 7);
 }
 
@@ -158,6 +158,18 @@ TEST_F(CardsTest, AClosedServiceOrAFailedStatusKeepsTheEntryHidden) {
   }
   card_->OnStatus({false, 0, "", "refused"});
   EXPECT_FALSE(card_->remoteActive);
+}
+
+// What is missing to $100, never below nothing.
+TEST(ToastTest, SaysWhatIsMissingToAHundredDollars) {
+  const struct {
+    float balance;
+    const char* amount;
+  } cases[] = {{0, "100.00"}, {12.5f, "87.50"}, {99.99f, "0.01"}, {100, "0.00"}, {130.25f, "0.00"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Toast::Message(c.balance),
+              std::string("Not enough $100, play and earn $") + c.amount + " or more")
+        << c.balance;
 }
 
 TEST(RegistrationTest, SendsTheBalanceInCentsUnderAFreshDeviceId) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/math.h"
 #include "engine/platform/store.h"
 #include "engine/ui/grid_layout_group.h"
 #include "framework/world.h"
@@ -83,7 +84,10 @@ void RunItemSystem::Fly(const EntityPtr& label) {
     EntityPtr self = weak.lock();
     if (!self) return;
     auto found = self->Get<Item>();
-    if (gold && found) gold->add += income ? income->Earnings(found->gold) : found->gold;
+    if (gold && found) {
+      gold->add = engine::SaturatingAdd(gold->add,
+                                        income ? income->Earnings(found->gold) : found->gold);
+    }
     GetOrAdd<Active>(self)->value = false;
   });
 

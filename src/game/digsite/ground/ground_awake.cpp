@@ -12,6 +12,10 @@
 namespace drelmoor {
 
 int GroundAwake::CountFor(float orthographicSize, float aspectRatio, float size) {
+  // No screen shows more of the dig site than the tallest shape the game lays out.
+  const float tallest = ScreenFitAwake::HalfHeightFor(9, 21);
+  if (orthographicSize > tallest) orthographicSize = tallest;
+  if (aspectRatio < kTallestAspect) aspectRatio = kTallestAspect;
   const float v = orthographicSize * (aspectRatio + 1) * 1.5f / size;
   if (!std::isfinite(v) || v < 0) {
     engine::Log("ground: no extent for a view of half-height " + std::to_string(orthographicSize) +

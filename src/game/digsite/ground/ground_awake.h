@@ -17,10 +17,14 @@ class GroundAwake : public AwakeSystem {
 
   // The extent of the generated area for a camera of half-height `orthographicSize` (world
   // units) on a screen of aspect `aspectRatio` (width / height), with cells `size` across:
-  // enough cells to cover the view diagonally with a margin. Values that give no sensible count
-  // (not finite, negative, or absurdly large) are clamped to 0..kMaxCount.
+  // enough cells to cover the view diagonally with a margin. The view counted is never taller
+  // than that of a 9:21 portrait screen, whatever the window's shape, so the live cells and the
+  // work per frame stay bounded. Values that give no sensible count (not finite, negative) give
+  // 0; the count never passes kMaxCount.
   static int CountFor(float orthographicSize, float aspectRatio, float size);
   static constexpr int kMaxCount = 1000;
+  // Width over height of the tallest screen the dig site is laid out for.
+  static constexpr float kTallestAspect = 9.0f / 21.0f;
 };
 
 }  // namespace drelmoor

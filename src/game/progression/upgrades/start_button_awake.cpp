@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/math.h"
 #include "engine/ui/button.h"
 #include "framework/world.h"
 #include "game/ports/ad_components.h"
@@ -82,11 +83,11 @@ void StartButtonAwake::AddProp(World& world, int id) {
 
   if (!AnyOffer(*count)) {
     // The fifth paid level of one upgrade with no offer anywhere makes an offer on it.
-    count->useCount[id] += 1;
+    count->useCount[id] = engine::SaturatingAdd(count->useCount[id], 1);
     return;
   }
   if (auto limit = g->Get<InterstitialLimit>()) {
-    limit->propCount(limit->propCount() + 1);
+    limit->propCount(engine::SaturatingAdd(limit->propCount(), 1));
     if (limit->propCount() > kPurchasesPerInterstitial) {
       limit->propCount(0);
       if (auto interstitial = g->Get<InterstitialAd>()) interstitial->Show();

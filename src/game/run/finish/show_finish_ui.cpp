@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/ui/text.h"
 #include "framework/gobject_ref.h"
 #include "framework/world.h"
@@ -107,7 +108,7 @@ void FillBarOnLanding(World& w, const EntityPtr& runner, const OverUI& over, flo
 bool ShowInterstitialIfDue(const EntityPtr& g) {
   auto limit = g->Get<InterstitialLimit>();
   if (!limit) return false;
-  limit->overCount(limit->overCount() + 1);
+  limit->overCount(engine::SaturatingAdd(limit->overCount(), 1));
   if (limit->overCount() < InterstitialLimit::kFinishesPerInterstitial) return false;
   limit->overCount(0);
   if (auto interstitial = g->Get<InterstitialAd>()) interstitial->Show();

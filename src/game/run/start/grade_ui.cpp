@@ -2,17 +2,19 @@
 
 #include <memory>
 
+#include "engine/core/math.h"
 #include "engine/platform/store.h"
 #include "game/setup/progress/keys.h"
+#include "game/setup/progress/saved_ints.h"
 #include "game/setup/progress/saved_store.h"
 
 namespace drelmoor {
 
 int GradeUI::count() {
   if (_count == -1) {
-    engine::Store* store = SavedStore();
-    _count = store ? store->GetInt(Keys::Gradecount(), Keys::kGradecountDefault)
-                   : Keys::kGradecountDefault;
+    SavedInts in(SavedStore());
+    _count = in.Read(Keys::Gradecount(), Keys::kGradecountDefault, 0);
+    in.Report();
   }
   return _count;
 }
@@ -30,7 +32,7 @@ void GradeUI::ShowHint() {
 bool GradeUI::Answer() {
   engine::GameObject* hint = grade.get();
   if (!hint || !hint->activeSelf()) return false;
-  count(count() + 1);
+  count(engine::SaturatingAdd(count(), 1));
   hint->SetActive(false);
   return true;
 }

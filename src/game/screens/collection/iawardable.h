@@ -1,6 +1,8 @@
 #pragma once
-// The award of a collection-book page: gold, a skin or a card bonus attempt. The book finds it
-// as a behaviour on the first child of the page's award object.
+// The award of a collection-book page: gold, a skin, or gold with a card bonus attempt. The book
+// finds it as a behaviour on the first child of the page's award object. An award made of two
+// (the card award pays through the GoldAward beside it) is led by the one added last, which the
+// book claims; the other is its part.
 
 namespace drelmoor {
 

@@ -1,6 +1,7 @@
 #include "game/screens/collection/page.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -68,7 +69,9 @@ void Page::Init(int level) {
 IAwardable* Page::Award() const {
   engine::GameObject* holder = award.get();
   engine::GameObject* first = holder ? holder->GetChild(0) : nullptr;
-  return first ? first->GetComponent<IAwardable>() : nullptr;
+  if (!first) return nullptr;
+  const std::vector<IAwardable*> all = first->GetComponents<IAwardable>();
+  return all.empty() ? nullptr : all.back();
 }
 
 bool Page::canUnlocked() const {

@@ -45,7 +45,8 @@ class Page : public engine::Behaviour {
   void UpdateCollected();
   // Every needed find is discovered (true for a page without needed finds).
   bool canUnlocked() const;
-  // The award on the first child of `award`; null when the page has none.
+  // The award on the first child of `award` (the last one added there when it carries more
+  // than one); null when the page has none.
   IAwardable* Award() const;
 
  private:

@@ -48,6 +48,7 @@
 #include "game/setup/bootstrap/screen_fit_awake.h"
 #include "game/setup/offline/caculate_offline.h"
 #include "game/setup/progress/keys.h"
+#include "game/setup/progress/saved_ints.h"
 #include "game/setup/progress/load_data.h"
 #include "toolkit/animators/added_value_system.h"
 #include "toolkit/animators/count_shake_system.h"
@@ -162,7 +163,10 @@ void Entry::Run(World& world) {
   AddAll(world, StartupCommands());
   // The map screen opens over the start screen on the very first launch only.
   if (engine::Store* store = engine::Engine::Get().store()) {
-    if (store->GetInt(Keys::FirstMap(), Keys::kFirstMapDefault) == Keys::kFirstMapDefault) {
+    SavedInts in(store);
+    const int firstMap = in.Read(Keys::FirstMap(), Keys::kFirstMapDefault, -1, 0);
+    in.Report();
+    if (firstMap == Keys::kFirstMapDefault) {
       store->SetInt(Keys::FirstMap(), 0);
       world.AddCommand<ShowMap>();
     }

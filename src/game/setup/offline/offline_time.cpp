@@ -7,6 +7,9 @@
 
 #include "engine/core/engine.h"
 #include "engine/platform/store.h"
+#include "framework/runner.h"
+#include "framework/world.h"
+#include "game/setup/offline/offline.h"
 #include "game/setup/progress/keys.h"
 #include "game/setup/progress/saved_store.h"
 
@@ -52,7 +55,16 @@ int Earnings(int minutes, float rate) {
 }
 
 void SaveLeaveTime() {
-  if (engine::Store* store = SavedStore()) store->SetString(Keys::Time(), ToText(Now()));
+  engine::Store* store = SavedStore();
+  if (!store) return;
+  store->SetString(Keys::Time(), ToText(Now()));
+  // The unclaimed total goes with the moment (0 after a claim); only once it has been loaded,
+  // so that a leave during start-up cannot write a fresh 0 over it.
+  if (EntityPtr g = Runner::world ? Runner::world->GetGlobal(0) : nullptr) {
+    if (auto offline = g->Get<Offline>(); offline && offline->loaded) {
+      store->SetInt(Keys::OfflineTotal(), offline->total);
+    }
+  }
 }
 
 }  // namespace drelmoor::OfflineTime

@@ -31,7 +31,8 @@ int MinutesAway(int64_t saved, int64_t now);
 // Gold for `minutes` at `rate` gold per minute: the product in single precision, truncated toward
 // zero and kept within the int range (0 for a rate that is not a number).
 int Earnings(int minutes, float rate);
-// Saves the moment the game is left (now) under "dr_time"; nothing without a store.
+// Saves the moment the game is left (now) under "dr_time", with the unclaimed total once it has
+// been loaded; nothing without a store.
 void SaveLeaveTime();
 
 }  // namespace drelmoor::OfflineTime

@@ -47,6 +47,12 @@ std::string FirstMap() {
 std::string Time() {
   return "dr_time";
 }
+std::string OfflineFrom() {
+  return "dr_offlineFrom";
+}
+std::string OfflineTotal() {
+  return "dr_offlineTotal";
+}
 std::string FirstIngame() {
   return "dr_first_ingame";
 }

@@ -45,6 +45,13 @@ inline constexpr int kFirstMapDefault = -1;
 // string, absent by default: the moment the game was left, as the decimal count of
 // 100-nanosecond intervals since 1601-01-01 UTC.
 std::string Time();
+// string, absent by default: the saved moment (Time) whose absence has been credited, so that
+// the same absence is never credited twice.
+std::string OfflineFrom();
+// int: offline gold credited and not yet claimed (Offline.total), kept across a restart. Only
+// meaningful while Time exists: the claim deletes Time.
+std::string OfflineTotal();
+inline constexpr int kOfflineTotalDefault = 0;
 // int: boss-level bookkeeping (BossGrounds.noCount).
 std::string FirstIngame();
 inline constexpr int kFirstIngameDefault = 0;

@@ -11,11 +11,12 @@ namespace drelmoor {
 
 // Reads gold, the current map and the auto-dig uses, then every map's unlock flag, upgrade
 // levels, purchase counters and interstitial counters into `LvData` (each row created anew).
-// Absent keys read as their defaults (Keys). Values that would index past the tables are loaded
-// clamped and logged: the map into 0..6, counts to 0 or more, upgrade levels into the tables of
-// their map. Finally the upgrade counters are pointed at the current map's rows, so the upgrade
-// values computed next at start-up see the saved levels. `LvData` and `AutoDigLimit` are used
-// when global entity 0 carries them.
+// Absent keys read as their defaults (Keys); every key is read through its type and range
+// (SavedInts): gold and counts 0 or more, the map into 0..6 and onto an unlocked map (the nearest
+// open one below), upgrade levels into what their map allows. Finally the upgrade counters are pointed at the current map's rows, so the upgrade
+// values computed next at start-up see the saved levels. The unclaimed offline total
+// ("dr_offlineTotal") is loaded while "dr_time" exists. `LvData`, `AutoDigLimit` and `Offline`
+// are used when global entity 0 carries them.
 class LoadData : public CommondSystem {
  public:
   struct fg : IFilteGlobal<Gold, PropCount, Level> {};

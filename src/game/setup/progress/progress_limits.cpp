@@ -16,7 +16,8 @@ int MaxUpgradeLevel(int map, int upgrade) {
       return std::min(tables.HoleMax(map),
                       static_cast<int>(tables.Count[PropId::holeDeep].size()) - 1);
     case PropId::dig:
-      return static_cast<int>(tables.Count[PropId::dig].size()) - 1;
+      // The map's own top level, within the digs-per-run list.
+      return std::min(tables.DigMax(map), static_cast<int>(tables.Count[PropId::dig].size()) - 1);
     case PropId::offline:
       return kOfflineMaxLevel;
     default:

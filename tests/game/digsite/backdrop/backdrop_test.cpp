@@ -21,14 +21,14 @@
 #include "game/digsite/backdrop/backdrop_adapters.h"
 #include "game/digsite/backdrop/genrate_meters.h"
 #include "game/digsite/ground.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
 
-class BackdropFixture : public ::testing::Test {
+class BackdropFixture : public testing::WorldFixture {
  protected:
   BackdropFixture() {
-    g = world.GetGlobal(0);
     auto& res = e.resources();
     // A tile: a sprite renderer 1080x400 pixels with a material of its own.
     res.RegisterTemplate("Prefabs/bg", [this](engine::GameObject* parent) {
@@ -53,9 +53,6 @@ class BackdropFixture : public ::testing::Test {
   }
   ~BackdropFixture() override { Ground::max = 0; }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   engine::Camera* camera = nullptr;
   std::shared_ptr<engine::Sprite> tileSprite = engine::Sprite::Solid("tile", 1080, 400, {});
   int tilesMade = 0;

@@ -63,9 +63,6 @@ class RunItemSystemTest : public FindsFixture {
     g->Add<ItemRun>()->items = std::move(labels);
     g->Add<TimeCount>()->time = interval;
   }
-  void Frames(int n, float dt = 0.05f) {
-    for (int i = 0; i < n; ++i) world.Update(dt);
-  }
   // The entries' pictures in the grid's child order.
   std::vector<std::string> GridPictures() const {
     std::vector<std::string> out;
@@ -103,14 +100,14 @@ TEST_F(RunItemSystemTest, OneLabelFliesPerIntervalAndPaysItsGoldTimesTheRunMulti
     // At 0.05 s per frame a label leaves every second frame.
     const int idx[] = {0, 1, 1, 2, 2, 3};
     for (int expected : idx) {
-      Frames(1);
+      UpdateWorld(1, 0.05f);
       ASSERT_TRUE(g->Has<ItemRun>());
       EXPECT_EQ(g->Get<ItemRun>()->idx, expected);
     }
-    Frames(1);  // the frame after the last label left
+    UpdateWorld(1, 0.05f);  // the frame after the last label left
     EXPECT_FALSE(g->Has<ItemRun>());
     EXPECT_FALSE(g->Has<TimeCount>());
-    Frames(10);  // the last flight (0.5 s) is over
+    UpdateWorld(10, 0.05f);  // the last flight (0.5 s) is over
     EXPECT_EQ(gold->add, c.paid);
     for (const EntityPtr& label : labels) EXPECT_FALSE(label->Get<Active>()->value);
     list->Nums.clear();
@@ -123,7 +120,7 @@ TEST_F(RunItemSystemTest, AFlyingLabelShowsRisesSwellsAndFades) {
   bool hidden = false;
   label->Add<MoveTo>()->To({0, 0, 0}, 5, [&hidden] { hidden = true; });
   Start({label}, 0);
-  Frames(1, 0.01f);
+  UpdateWorld(1, 0.01f);
 
   EXPECT_TRUE(label->Get<RenderdObject>()->value->activeSelf());
   EXPECT_TRUE(label->Get<RenderdObject>()->useLocal);
@@ -140,7 +137,7 @@ TEST_F(RunItemSystemTest, AFlyingLabelShowsRisesSwellsAndFades) {
   EXPECT_EQ(steps[1].end, (engine::Vec3{0, 0, 0}));
   EXPECT_FLOAT_EQ(steps[1].duration, 0.15f);
 
-  Frames(12);
+  UpdateWorld(12, 0.05f);
   EXPECT_FALSE(hidden);
   EXPECT_EQ(Playing(SoundId::goldLast), 1);
   EXPECT_FALSE(label->Get<Active>()->value);
@@ -158,10 +155,10 @@ TEST_F(RunItemSystemTest, TheListHoldsOneEntryPerKindAndFillsFromTheLeftFromTheS
     if (kind == ItemType::iron1) labels.push_back(Label(kind, 10));
   }
   Start(labels, 0);
-  Frames(7);  // both iron labels and five more kinds
+  UpdateWorld(7, 0.05f);  // both iron labels and five more kinds
   EXPECT_EQ(list->Nums.size(), 6u);
   EXPECT_EQ(layout->childAlignment, engine::TextAnchor::MiddleCenter);
-  Frames(1);
+  UpdateWorld(1, 0.05f);
   EXPECT_EQ(layout->childAlignment, engine::TextAnchor::MiddleLeft);
 
   ASSERT_EQ(list->Nums.size(), 7u);
@@ -183,7 +180,7 @@ TEST_F(RunItemSystemTest, FirstFindsOfAKindAreDiscoveredOnceAndTagged) {
   Start({Label(ItemType::copper2, 40), Label(ItemType::iron1, 20), Label(ItemType::Tnt, 0),
          Label(ItemType::humanskull, 100), Label(ItemType::copper2, 40)},
         0);
-  Frames(6);
+  UpdateWorld(6, 0.05f);
 
   EXPECT_EQ(discovered->discovers,
             (std::vector<ItemType>{ItemType::copper2, ItemType::humanskull}));
@@ -207,7 +204,7 @@ TEST_F(RunItemSystemTest, FirstFindsOfAKindAreDiscoveredOnceAndTagged) {
   // The next run finds copper again: known by now.
   list->Nums.clear();
   Start({Label(ItemType::copper2, 40)}, 0);
-  Frames(2);
+  UpdateWorld(2, 0.05f);
   EXPECT_FALSE(info(ItemType::copper2)->isNew);
   EXPECT_EQ(discovered->discovers.size(), 2u);
 }
@@ -216,7 +213,7 @@ TEST_F(RunItemSystemTest, WithoutTheResultListNothingFliesAndAnEmptyFlightEndsAt
   g->Remove<OverHeadUI>();
   EntityPtr label = Label(ItemType::iron1, 10);
   Start({label}, 0);
-  Frames(3);
+  UpdateWorld(3, 0.05f);
   EXPECT_EQ(g->Get<ItemRun>()->idx, 0);
   EXPECT_FALSE(label->Get<RenderdObject>()->value->activeSelf());
 
@@ -224,7 +221,7 @@ TEST_F(RunItemSystemTest, WithoutTheResultListNothingFliesAndAnEmptyFlightEndsAt
   g->Remove<ItemRun>();
   g->Remove<TimeCount>();
   Start({}, 0.1f);
-  Frames(1);
+  UpdateWorld(1, 0.05f);
   EXPECT_FALSE(g->Has<ItemRun>());
   EXPECT_FALSE(g->Has<TimeCount>());
 }

@@ -39,7 +39,9 @@ TEST_F(GroundAwakeTest, TheExtentCoversTheViewWithAMargin) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   for (const Case& c :
        {Case{9.6f, 1080.0f / 1920, 7}, Case{7.2f, 0.75f, 6}, Case{5.4f, 1, 5}, Case{nan, 0.5f, 0},
-        Case{-9.6f, 0.5625f, 0}, Case{1e30f, 1, GroundAwake::kMaxCount}})
+        Case{-9.6f, 0.5625f, 0}, Case{12.6f, 9.0f / 21, 9},
+        // Taller screens than 9:21 (1080x135000 from a 32x4000 window) see no more than it.
+        Case{675, 32.0f / 4000, 9}, Case{1e30f, 1e-30f, 9}})
     EXPECT_EQ(GroundAwake::CountFor(c.halfHeight, c.aspect, 2.9f), c.count)
         << c.halfHeight << " " << c.aspect;
 }

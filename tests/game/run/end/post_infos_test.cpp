@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "framework/world.h"
 #include "support/analytics_fixture.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -21,21 +22,17 @@ struct After : CommondSystem {
   void Execute() override { ran = true; }
 };
 
-class PostInfosTest : public ::testing::Test {
+class PostInfosTest : public testing::WorldFixture {
  protected:
   PostInfosTest() : service(std::make_shared<testing::RecordingAnalytics>()) {
     AnalyticsServices::analytics = service;
-    g = world.GetGlobal(0);
     g->Add<Level>()->value = 3;
     g->Add<Gold>()->value = 1234;
     g->Add<Player>()->bestDepth = 31;
   }
   ~PostInfosTest() override { AnalyticsServices::analytics.reset(); }
 
-  engine::Engine e;
   std::shared_ptr<testing::RecordingAnalytics> service;
-  World world;
-  EntityPtr g;
 };
 
 TEST_F(PostInfosTest, SendsTheLevelTheGoldAndTheBestDepthInThisOrder) {

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "framework/world.h"
 #include "game/digsite/grounds.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
@@ -21,10 +22,9 @@ namespace {
 using engine::GameObject;
 using engine::SpriteRenderer;
 
-class ShowLevelTest : public ::testing::Test {
+class ShowLevelTest : public testing::WorldFixture {
  protected:
   ShowLevelTest() {
-    g = world.GetGlobal(0);
     level = g->Add<Level>();
     grounds = g->Add<Grounds>();
     auto bg = g->Add<BGUI>();
@@ -51,9 +51,6 @@ class ShowLevelTest : public ::testing::Test {
   }
   static std::string Name(const SpriteRenderer* r) { return r->sprite ? r->sprite->name() : ""; }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Level> level;
   std::shared_ptr<Grounds> grounds;
   SpriteRenderer* sky = nullptr;

@@ -20,6 +20,7 @@
 #include "game/run/start/grade_ui.h"
 #include "game/run/start/meter_tip.h"
 #include "game/setup/progress/keys.h"
+#include "support/world_fixture.h"
 #include "toolkit/scene/btn_on_tap.h"
 #include "toolkit/scene/scene_scale_to.h"
 
@@ -28,13 +29,9 @@ namespace {
 
 using engine::GameObject;
 
-class StartComponentsTest : public ::testing::Test {
+class StartComponentsTest : public testing::WorldFixture {
  protected:
-  StartComponentsTest() { e.store(std::make_unique<engine::Store>("")); }
-  engine::Store& store() { return *e.store(); }
-
-  engine::Engine e;
-  World world;
+  StartComponentsTest() { UseStore(); }
 };
 
 TEST_F(StartComponentsTest, TheBonusLabelStaysActiveAndScalesInAndOut) {
@@ -142,8 +139,6 @@ TEST_F(StartComponentsTest, TheHintShowsInTheFirstThreeRunsUntilTheFirstTap) {
 }
 
 TEST_F(StartComponentsTest, AdaptersFillTheirComponentsFromTheScene) {
-  EntityPtr g = world.GetGlobal(0);
-
   GameObject* holder = GameObject::Create("adapters");
   GameObject* bubble = GameObject::Create("gradeBubble");
   auto* word = GameObject::Create("gradeWord", bubble)->AddComponent<engine::Text>();

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "content/main_scene/templates.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -25,6 +25,7 @@
 #include "game/setup/progress/keys.h"
 #include "game/setup/tables/collection_config.h"
 #include "game/setup/tables/resouse_config.h"
+#include "support/world_fixture.h"
 #include "toolkit/scene/scene_move_to.h"
 #include "toolkit/touch/toucher.h"
 
@@ -48,8 +49,8 @@ GameObject* Rect(const std::string& name, GameObject* parent) {
   return o;
 }
 
-// A cell as the scene's template makes it: background, mark, find.
-GameObject* Cell(GameObject* parent) {
+// A needed find's slot, laid out as the scene's cells are: background, mark, find.
+GameObject* Slot(GameObject* parent) {
   GameObject* cell = Rect("cell", parent);
   Rect("bg", cell)->AddComponent<engine::Image>();
   Rect("got", cell)->SetActive(false);
@@ -58,16 +59,17 @@ GameObject* Cell(GameObject* parent) {
   return cell;
 }
 
-class BookTest : public ::testing::Test {
+// The book's pages as the scene lays them out, on the scene's own cell template.
+class BookTest : public testing::WorldFixture {
  protected:
   static constexpr int kPages = 7;
 
   BookTest() {
-    e.store(std::make_unique<engine::Store>(""));
-    Runner::world = std::make_shared<World>();
-    names = Runner::world->GetGlobal(0)->Add<ResouseConfig>();
+    UseStore();
+    ShareWorld();
+    names = g->Add<ResouseConfig>();
     Page::itemPrefab = nullptr;
-    e.resources().RegisterTemplate(Page::kItemPrefab, Cell);
+    content::RegisterBookTemplates(e.resources());
     auto sprite = [this](const std::string& path) {
       e.resources().AddSprite(path, engine::Sprite::Solid(path, 2, 2, {1, 1, 1, 1}));
     };
@@ -88,7 +90,7 @@ class BookTest : public ::testing::Test {
     for (int lv = 0; lv < kPages; ++lv) {
       GameObject* obj = Rect("page" + std::to_string(lv), content);
       auto* page = obj->AddComponent<Page>();
-      for (int k = 0; k < 4; ++k) page->needs.emplace_back(Cell(obj)->GetComponent<CollectItem>());
+      for (int k = 0; k < 4; ++k) page->needs.emplace_back(Slot(obj)->GetComponent<CollectItem>());
       page->collectParent = Rect("grid", obj);
       page->get = Rect("get", obj)->AddComponent<engine::Button>();
       page->light = Rect("light", obj);
@@ -102,17 +104,13 @@ class BookTest : public ::testing::Test {
     menu->front = Rect("front", book)->AddComponent<engine::Button>();
     book->SetActive(false);
   }
-  ~BookTest() override {
-    Runner::world.reset();
-    Page::itemPrefab = nullptr;
-  }
+  ~BookTest() override { Page::itemPrefab = nullptr; }
 
   void Discover(const std::string& name) { e.store()->SetInt(Keys::Disover(name), 0); }
   void DiscoverNeeded(int page) {
     for (const std::string& name : CollectionConfig::NeededsOf(page)) Discover(name);
   }
 
-  engine::Engine e;
   std::shared_ptr<ResouseConfig> names;
   CollectionMenu* menu;
   Page* pages[kPages] = {};
@@ -229,6 +227,21 @@ TEST_F(BookTest, AClaimPaysOnceRecordsThePageAndPutsTheDotOut) {
   EXPECT_FALSE(page.get->gameObject()->activeSelf());
 }
 
+// A card award pays through the gold award beside it: the page claims the one added last, and
+// only that one.
+TEST_F(BookTest, AnAwardMadeOfTwoIsClaimedThroughTheOneAddedLast) {
+  CountingAward* part = awards[3];
+  CountingAward* lead = part->gameObject()->AddComponent<CountingAward>();
+  DiscoverNeeded(3);
+  menu->Open(3);
+  ASSERT_TRUE(pages[3]->get->gameObject()->activeSelf());
+  pages[3]->get->onClick.Invoke();
+  EXPECT_EQ(lead->grants, 1);
+  EXPECT_TRUE(lead->claimedLook);
+  EXPECT_EQ(part->grants, 0);
+  EXPECT_FALSE(part->claimedLook);
+}
+
 TEST_F(BookTest, APageWithoutItsAwardShowsNoClaim) {
   DiscoverNeeded(6);
   menu->Open(6);
@@ -240,8 +253,6 @@ TEST_F(BookTest, APageWithoutItsAwardShowsNoClaim) {
 }
 
 TEST_F(BookTest, TheBookButtonOpensItOverTheDigSiteAndCloseGivesTheTouchesBack) {
-  World& world = *Runner::world;
-  const EntityPtr g = world.GetGlobal(0);
   auto toucher = g->Add<Toucher>();
   g->Add<Level>()->value = 3;
   auto ui = g->Add<CollectUI>();

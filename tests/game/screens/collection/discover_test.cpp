@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/platform/store.h"
 #include "engine/render/sprite.h"
 #include "framework/world.h"
@@ -27,11 +26,10 @@ namespace {
 
 using engine::GameObject;
 
-class DiscoverTest : public ::testing::Test {
+class DiscoverTest : public testing::WorldFixture {
  protected:
   DiscoverTest() {
-    e.store(std::make_unique<engine::Store>(""));
-    g = world.GetGlobal(0);
+    UseStore();
     gold = g->Add<Gold>();
     gold->value = 100;
     config = g->Add<ItemConfig>();
@@ -76,9 +74,6 @@ class DiscoverTest : public ::testing::Test {
   }
   void Continue() { ui->continueBtn->onClick.Invoke(); }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<Gold> gold;
   std::shared_ptr<ItemConfig> config;
   std::shared_ptr<DiscoveredItems> found;

@@ -9,13 +9,14 @@
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/text.h"
 #include "framework/world.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
 
-class DigInfoUISystemTest : public ::testing::Test {
+class DigInfoUISystemTest : public testing::WorldFixture {
  protected:
   DigInfoUISystemTest() {
     GameObject* canvas = GameObject::Create("Canvas");
@@ -32,15 +33,14 @@ class DigInfoUISystemTest : public ::testing::Test {
         engine::ContentSizeFitter::FitMode::PreferredSize;
     img = GameObject::Create("digInfoImg", counter)->AddComponent<engine::RectTransform>();
     img->SetSize({80, 80});
-    g = world.GetGlobal(0);
     ui = g->Add<DigInfoUI>();
     ui->txt = txt;
     ui->img = img;
     count = g->Add<DigCount>();
     world.AddUpdate<DigInfoUISystem>();
   }
-  // One frame: the world, then the canvas pass that sizes the label to its text.
-  void Frame() {
+  // The world's update, then the canvas pass that sizes the label to its text.
+  void UpdateAndLayOut() {
     world.Update(0.016f);
     engine::Canvas::RefreshAll();
   }
@@ -53,9 +53,6 @@ class DigInfoUISystemTest : public ::testing::Test {
                 w1 / 2 + 13.5f + 40, 1e-3);
   }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<DigInfoUI> ui;
   std::shared_ptr<DigCount> count;
   engine::RectTransform* txt;
@@ -66,23 +63,23 @@ class DigInfoUISystemTest : public ::testing::Test {
 TEST_F(DigInfoUISystemTest, ShowsTheDigsAndCentresAWiderTextOnTheNextFrame) {
   count->cur = 1;
   count->max = 15;
-  Frame();
+  UpdateAndLayOut();
   EXPECT_EQ(label->text, "1/15");
   ExpectCentred(150);  // laid out with the width the rectangle had
   EXPECT_EQ(txt->gameObject()->localPosition().y, 7);
   EXPECT_EQ(img->gameObject()->localPosition().y, 7);
-  Frame();
+  UpdateAndLayOut();
   const float narrow = txt->size().x;
   ExpectCentred(narrow);
 
   count->cur = 10;
   count->max = 150;
-  Frame();
+  UpdateAndLayOut();
   EXPECT_EQ(label->text, "10/150");
   const float wide = txt->size().x;
   ASSERT_GT(wide, narrow);
   ExpectCentred(narrow);  // still the old width this frame
-  Frame();
+  UpdateAndLayOut();
   ExpectCentred(wide);
 }
 

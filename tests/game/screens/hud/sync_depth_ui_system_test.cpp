@@ -9,16 +9,16 @@
 #include "framework/world.h"
 #include "game/digsite/first_digging.h"
 #include "game/run/over_line_ui.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
 
-class SyncDepthUISystemTest : public ::testing::Test {
+class SyncDepthUISystemTest : public testing::WorldFixture {
  protected:
   SyncDepthUISystemTest() {
-    g = world.GetGlobal(0);
     ui = g->Add<DepthUI>();
     player = g->Add<Player>();
     level = g->Add<Level>();
@@ -42,9 +42,6 @@ class SyncDepthUISystemTest : public ::testing::Test {
     world.Update(0.016f);
   }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   std::shared_ptr<DepthUI> ui;
   std::shared_ptr<Player> player;
   std::shared_ptr<Level> level;

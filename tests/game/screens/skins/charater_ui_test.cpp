@@ -11,11 +11,12 @@
 #include "engine/media/animator.h"
 #include "framework/world.h"
 #include "game/screens/skins/charater_ui_adapter.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
 
-class CharaterUITest : public ::testing::Test {
+class CharaterUITest : public testing::WorldFixture {
  protected:
   CharaterUITest() {
     holder = engine::GameObject::Create("playerHolder");
@@ -29,7 +30,6 @@ class CharaterUITest : public ::testing::Test {
     ui.parent = holder;
   }
 
-  engine::Engine e;
   engine::GameObject* holder = nullptr;
   engine::GameObject* picture = nullptr;
   engine::Animator* animator = nullptr;
@@ -57,12 +57,11 @@ TEST_F(CharaterUITest, TheDigSideMirrorsTheHolderKeepingItsOtherScales) {
 }
 
 TEST_F(CharaterUITest, TheAdapterFindsTheAnimatorAndTheHolder) {
-  World world;
   auto* adapter = engine::GameObject::Create("DefaultGlobl")->AddComponent<CharaterUIAdapter>();
   adapter->animator = picture;
   adapter->parent = holder;
-  adapter->Add(world.GetGlobal(0));
-  const auto got = world.GetGlobal(0)->Get<CharaterUI>();
+  adapter->Add(g);
+  const auto got = g->Get<CharaterUI>();
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->animator.get(), animator);
   EXPECT_EQ(got->parent.get(), holder);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/media/animator.h"
 #include "engine/platform/store.h"
 #include "engine/ui/toggle.h"
@@ -17,16 +16,17 @@
 #include "framework/world.h"
 #include "game/screens/skins/charater_skin.h"
 #include "game/screens/skins/skin_awake.h"
+#include "support/world_fixture.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
 
-class SkinsTest : public ::testing::Test {
+class SkinsTest : public testing::WorldFixture {
  protected:
   SkinsTest() {
-    e.store(std::make_unique<engine::Store>(""));
+    UseStore();
     for (int id = 0; id < 3; ++id) {
       minerSets[id] = std::make_shared<engine::AnimatorController>("miner" + std::to_string(id));
       minerSets[id]->AddState("Idle1");
@@ -38,9 +38,7 @@ class SkinsTest : public ::testing::Test {
     group = GameObject::Create("drillSkins")->AddComponent<engine::ToggleGroup>();
     Start();
   }
-  ~SkinsTest() override { Runner::world.reset(); }
-
-  // A game start: a new world dressed by SkinAwake.
+  // A game start: a new world dressed by SkinAwake (the fixture lets the last one go).
   void Start() {
     Runner::world = std::make_shared<World>();
     auto config = Runner::world->GetGlobal(0)->Add<SkinConfig>();
@@ -66,7 +64,6 @@ class SkinsTest : public ::testing::Test {
   }
   int Saved(const char* key) { return e.store()->GetInt(key, -1); }
 
-  engine::Engine e;
   std::shared_ptr<engine::AnimatorController> minerSets[3];
   std::shared_ptr<engine::AnimatorController> drillSets[3];
   engine::Animator* miner;

@@ -19,16 +19,15 @@
 #include "game/progression/prop_count.h"
 #include "game/setup/progress/lv_data.h"
 #include "game/setup/tables/map_config.h"
+#include "support/world_fixture.h"
 #include "toolkit/sync/render_components.h"
 
 namespace drelmoor {
 namespace {
 
-class ShowStartUITest : public ::testing::Test {
+class ShowStartUITest : public testing::WorldFixture {
  protected:
   ShowStartUITest() {
-    Runner::world.reset();
-    g = world.GetGlobal(0);
     auto& refs = *g->Add<GObjectRef>();
     for (const char* name : {"GameUI", "FadeUI", "OverUI", "energy", "StartUI", "Elevator"})
       refs.objs[name] = engine::GameObject::Create(name);
@@ -61,9 +60,6 @@ class ShowStartUITest : public ::testing::Test {
   }
   bool Active(const char* name) const { return g->Get<GObjectRef>()->Get(name)->activeSelf(); }
 
-  engine::Engine e;
-  World world;
-  EntityPtr g;
   engine::GameObject* elevator = nullptr;
   engine::GameObject* cable = nullptr;
   std::shared_ptr<Level> level;

@@ -79,6 +79,20 @@ TEST_F(CaculateOfflineTest, ClockSetForwardByYearsEarnsNinetyMinutes) {
   EXPECT_EQ(offline().total, 225);
 }
 
+TEST_F(CaculateOfflineTest, AClockSetBackBeyondTheTickRangeEarnsNothing) {
+  offline().rate = 2.5f;
+  LeftAgo(0);
+  e.deviceClock().Advance(-1e12);
+  Run<CaculateOffline>();
+  EXPECT_EQ(offline().total, 0);
+
+  // Left while the clock was set that far back: the moment saved is no tick count.
+  OfflineTime::SaveLeaveTime();
+  e.deviceClock().Advance(1e12);
+  Run<CaculateOffline>();
+  EXPECT_EQ(offline().total, 0);
+}
+
 TEST_F(CaculateOfflineTest, MissingOrUnreadableMomentEarnsNothing) {
   offline().rate = 2.5f;
   offline().total = 40;

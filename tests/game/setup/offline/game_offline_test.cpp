@@ -11,6 +11,7 @@
 #include "game/setup/offline/caculate_offline.h"
 #include "game/setup/offline/offline_time.h"
 #include "game/setup/progress/keys.h"
+#include "game/setup/progress/load_data.h"
 #include "support/progress_fixture.h"
 
 namespace drelmoor {
@@ -61,6 +62,49 @@ TEST_F(GameOfflineTest, ReturnAfterTenMinutesEarnsTenMinutesWorth) {
   e.NotifyFocus(true);
   Runner::world->Update(0);
   EXPECT_EQ(global->Need<Offline>().total, 25);
+}
+
+TEST_F(GameOfflineTest, AnAbsenceIsCreditedOnceAndItsUnclaimedTotalOutlivesARestart) {
+  // One start of the game: a fresh world whose start-up loads the progress and credits.
+  auto start = [&] {
+    Runner::world = std::make_shared<World>();
+    EntityPtr global = Compose(*Runner::world);
+    global->Need<Offline>().rate = 2.5f;
+    Runner::world->AddCommand<LoadData>();
+    Runner::world->AddCommand<CaculateOffline>();
+    Runner::world->Update(0);
+    return global;
+  };
+  EntityPtr global = start();
+  e.NotifyFocus(false);
+  e.deviceClock().Advance(10 * 60);
+  for (int notice = 0; notice < 3; ++notice) {
+    e.NotifyFocus(true);
+    Runner::world->Update(0);
+  }
+  EXPECT_EQ(global->Need<Offline>().total, 25) << "one absence, credited once";
+
+  // Restarts before the claim keep the total and credit nothing more.
+  EXPECT_EQ(start()->Need<Offline>().total, 25);
+  global = start();
+  EXPECT_EQ(global->Need<Offline>().total, 25);
+
+  // A further absence adds its own earnings.
+  e.NotifyFocus(false);
+  e.deviceClock().Advance(8 * 60);
+  e.NotifyFocus(true);
+  Runner::world->Update(0);
+  EXPECT_EQ(global->Need<Offline>().total, 45);
+  EXPECT_EQ(start()->Need<Offline>().total, 45);
+
+  // The claim pays it and deletes the moment; nothing comes back after a restart, with or
+  // without a leave in between.
+  global = start();
+  global->Need<Offline>().total = 0;
+  store().DeleteKey(Keys::Time());
+  EXPECT_EQ(start()->Need<Offline>().total, 0);
+  e.NotifyFocus(false);
+  EXPECT_EQ(start()->Need<Offline>().total, 0);
 }
 
 }  // namespace
