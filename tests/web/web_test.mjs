@@ -266,6 +266,10 @@ try {
   check(/cannot be saved/.test(told) && inMemory.game && warnings.length === 0,
     `without IndexedDB the game plays and the page says so ("${told}")` +
     (warnings.length ? `; but: ${warnings.join('; ')}` : ''));
+  // The line covers the top of the screen: a tap puts it away.
+  await refused.touchscreen.tap(270, 12);
+  const after = await refused.evaluate(() => document.getElementById('message').style.display);
+  check(after === 'none', `a tap puts the line away (display ${after})`);
   await refused.close();
 
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
