@@ -26,7 +26,10 @@ void WebFrame() {
   const bool more = webApp->Step();
   // The benchmark measures the page from navigation to its first drawn frame.
   EM_ASM({
-    if (window.drelmoorFirstFrame === undefined) window.drelmoorFirstFrame = performance.now();
+    if (window.drelmoorFirstFrame !== undefined) return;
+    window.drelmoorFirstFrame = performance.now();
+    const loading = document.getElementById('loading');
+    if (loading) loading.style.display = 'none';
   });
   if (more) return;
   emscripten_cancel_main_loop();
@@ -86,7 +89,7 @@ int main(int argc, char** argv) {
   const bool ready = webApp->Init(drelmoor::content::Register);
   EM_ASM({ performance.mark('drelmoor-init'); });
   if (!ready) {
-    std::cerr << "drelmoor: " << webApp->error() << "\n";
+    SayOnPage("the game could not start: " + webApp->error());
     return 1;
   }
   emscripten_set_main_loop(WebFrame, 0, false);

@@ -15,11 +15,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/content.h"
 #include "engine/app/app.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "game/setup/progress/keys.h"
+#include "game/setup/tables/item_config.h"
 
 namespace {
 
@@ -27,6 +31,16 @@ bool Write(const std::string& file, const std::string& text) {
   std::ofstream out(file);
   out << text;
   return bool(out);
+}
+
+// The opening hole and digs of the timed run, and every kind of find discovered: the run measures
+// digging, not the discovery popups a fresh game's first finds bring up.
+std::string Preset() {
+  nlohmann::json keys = {{"dr_curr00", 16}, {"dr_curr01", 17}};
+  const drelmoor::ItemConfig finds;
+  for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
+    keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;
+  return keys.dump();
 }
 
 bool Active(const char* name) {
@@ -44,7 +58,7 @@ int main(int argc, char** argv) {
   fs::create_directories(dir, ec);
   const std::string preset = (dir / "preset.json").string();
   const std::string script = (dir / "script.json").string();
-  if (!Write(preset, R"({"dr_curr00": 16, "dr_curr01": 17})") ||
+  if (!Write(preset, Preset()) ||
       !Write(script, R"([{"until": {"active": "mapScreen"}, "timeout": 5}, {"tap": "mapGo"},
         {"until": {"active": "StartUI"}, "timeout": 5}, {"frames": 5}, {"tap": "startBtn"},
         {"until": {"active": "autoDig"}, "timeout": 30}, {"frames": 2}, {"tap": "autoDig"},

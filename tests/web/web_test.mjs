@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium the way a phone would: touch taps on a 540x960
 // viewport at pixel ratio 2. Checks that the first screen draws, that the page reaches the card
 // reward server on another port, that a run plays to the finish panel, that its gold is booked,
-// and that a reload keeps it.
+// and that a reload keeps it; then the bad inputs: scripts that cannot be used, a damaged stored
+// database, and a browser that refuses IndexedDB.
 //
 //   node web_test.mjs BUILD_DIR [REWARDS]   (BUILD_DIR holds drelmoor.html, .js, .wasm, .data;
 //                                            REWARDS is the drelmoor-rewards program, by default
@@ -37,12 +38,14 @@ function findChromium() {
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.data': 'application/octet-stream', '.json': 'application/json' };
 // Scripts the page is given in its address by the bad-input checks.
-const fixtures = { '/fixtures/garbage.json': '[{"tap": ', '/fixtures/bad-step.json': '[{"tap": 5}]' };
+const fixtures = { '/fixtures/garbage.json': '[{"tap": ', '/fixtures/bad-step.json': '[{"tap": 5}]',
+  // A page of the game's origin that does not run the game, to reach its IndexedDB from outside.
+  '/fixtures/blank.html': '<!doctype html><title>blank</title>' };
 function serve(dir) {
   const server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     if (fixtures[path] !== undefined) {
-      res.writeHead(200, { 'Content-Type': 'application/json' }).end(fixtures[path]);
+      res.writeHead(200, { 'Content-Type': types[extname(path)] }).end(fixtures[path]);
       return;
     }
     const file = join(dir, path);
@@ -120,6 +123,19 @@ async function tapObject(page, name) {
   const p = await page.evaluate((n) => window.drelmoorLocate(n), name);
   if (p.error) throw new Error(`cannot tap ${name}: ${p.error}`);
   await page.touchscreen.tap(p.x, p.y);
+}
+
+// Taps a button until what it leads to shows: a panel still flying in (slow frames on a busy
+// machine) does not take taps yet.
+async function tapUntil(page, name, what, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const state = await page.evaluate(() => window.drelmoorState());
+    if (test(state)) return state;
+    if (Date.now() > end) throw new Error(`timed out after ${seconds} s tapping ${name} for ${what}`);
+    if (state.objects[name]) await tapObject(page, name).catch(() => {});
+    await page.waitForTimeout(1000);
+  }
 }
 
 const chromiumPath = findChromium();
@@ -206,13 +222,14 @@ try {
     `the registration passes the browser's preflight (${JSON.stringify(user || cardRequests)})`);
 
   const startGold = (await until(page, 'the state', () => true, 5)).game.gold;
-  await tapObject(page, 'mapGo');
-  await until(page, 'the start screen', (s) => s.objects.startBtn, 10);
-  await page.waitForTimeout(500);
-  await tapObject(page, 'startBtn');
+  await tapUntil(page, 'mapGo', 'the start screen', (s) => s.screen === 'start', 20);
+  await tapUntil(page, 'startBtn', 'the ride down', (s) => s.screen !== 'start', 20);
   await until(page, 'the miner at the bottom of the hole', (s) => s.objects.digHint, 40);
   // Alternate sides with the miner at rest in between, until the run ends; a first run's new
   // finds each bring up a discovery popup before the finish panel.
+  // The sides alternate by taps made, not by turns of the loop, so every run digs the same way
+  // however slowly the frames come.
+  let taps = 0;
   for (let i = 0; i < 90; i++) {
     const s = await page.evaluate(() => window.drelmoorState());
     if (s.objects.finishPanel) break;
@@ -220,18 +237,18 @@ try {
       await page.waitForTimeout(1000);  // the popup lands before its button takes taps
       await tapObject(page, 'discoverContinue');
     } else if (s.screen === 'digging') {
-      await page.touchscreen.tap(i % 2 ? 405 : 135, 480);
+      await page.touchscreen.tap(taps++ % 2 ? 405 : 135, 480);
     }
     await page.waitForTimeout(1000);
   }
   const finish = await until(page, 'the finish panel', (s) => s.objects.finishPanel, 60);
   check(finish.screen === 'finish', `the run ends on the finish panel (screen ${finish.screen})`);
-  await page.waitForTimeout(1200);  // the panel drops in before its buttons take taps
-  await tapObject(page, 'overNormal');
-  const booked = await until(page, 'the start screen after the run', (s) => s.objects.StartUI && s.game.gold !== startGold, 20);
+  const booked = await tapUntil(page, 'overNormal', 'the start screen after the run',
+    (s) => s.objects.StartUI && s.game.gold !== startGold, 30);
   check(booked.game.gold > startGold, `the run's gold is booked (${startGold} -> ${booked.game.gold})`);
 
-  await page.waitForTimeout(1500);  // the page writes the store back to IndexedDB
+  // The frame that booked the gold committed it and asked the page to write it back.
+  await page.evaluate(() => window.drelmoorPersisted());
   await page.reload();
   const reloaded = await until(page, 'the game after a reload', (s) => s.game && s.frame > 5, 60);
   check(reloaded.game.gold === booked.game.gold, `a reload keeps the gold (${reloaded.game.gold})`);
@@ -247,6 +264,69 @@ try {
     check(/script/.test(shown) && s.game.gold === booked.game.gold,
       `a ${bad} script is reported on the page ("${shown}") and the game plays on`);
   }
+
+  // A damaged database in IndexedDB: the game moves it aside, starts a fresh store and plays.
+  // The page's mount keeps each file as a record keyed by its path in the store FILE_DATA of a
+  // database named after the mount point.
+  await page.goto(`http://127.0.0.1:${server.address().port}/fixtures/blank.html`);
+  const damaged = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(new Error('cannot open the stored progress'));
+    open.onsuccess = () => {
+      const tx = open.result.transaction('FILE_DATA', 'readwrite');
+      const files = tx.objectStore('FILE_DATA');
+      const get = files.get('/data/progress.db');
+      get.onsuccess = () => {
+        if (!get.result) return reject(new Error('no stored /data/progress.db'));
+        const junk = new TextEncoder().encode('this is not a database '.repeat(200));
+        files.put({ ...get.result, contents: junk }, '/data/progress.db');
+        for (const side of ['-wal', '-shm']) files.delete('/data/progress.db' + side);
+      };
+      tx.oncomplete = () => { open.result.close(); resolve(true); };
+      tx.onerror = () => reject(tx.error);
+    };
+  }));
+  const logs = [];
+  const onLog = (m) => logs.push(m.text());
+  page.on('console', onLog);
+  await page.goto(url);
+  const fresh = await until(page, 'the game over a damaged store', (st) => st.game && st.frame > 5, 60);
+  const dataDir = await page.evaluate(() => FS.readdir('/data'));
+  page.off('console', onLog);
+  check(damaged && fresh.game.gold < booked.game.gold && dataDir.includes('progress.db.corrupt-1') &&
+    logs.some((t) => /damaged.*moved it aside/.test(t)),
+    `a damaged stored database is moved aside and a fresh store opens (gold ${fresh.game.gold}, ` +
+    `/data: ${dataDir.filter((f) => f[0] !== '.').join(' ')})`);
+
+  // A browser that refuses IndexedDB (private mode): the game plays with its progress in memory
+  // and the page says so once; nothing tries to write the progress back.
+  const refused = await browser.newPage();
+  await refused.addInitScript(() => {
+    IDBFactory.prototype.open = function () {
+      throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+    };
+  });
+  const warnings = [];
+  refused.on('console', (m) => { if (/IndexedDB|storage/i.test(m.text())) warnings.push(m.text()); });
+  refused.on('pageerror', (e) => errors.push(e.message));
+  await refused.goto(url);
+  const inMemory = await until(refused, 'the game without storage', (st) => st.screen === 'map', 60);
+  await tapUntil(refused, 'mapGo', 'the start screen without storage', (st) => st.screen === 'start', 20);
+  await refused.evaluate(() => window.drelmoorPersist());
+  await refused.waitForTimeout(300);
+  const told = await refused.evaluate(() => {
+    const m = document.getElementById('message');
+    return m.style.display !== 'none' ? m.textContent : '';
+  });
+  check(/cannot be saved/.test(told) && inMemory.game && warnings.length === 0,
+    `without IndexedDB the game plays and the page says so ("${told}")` +
+    (warnings.length ? `; but: ${warnings.join('; ')}` : ''));
+  // The line covers the top of the screen: a tap puts it away.
+  await refused.touchscreen.tap(270, 12);
+  const after = await refused.evaluate(() => document.getElementById('message').style.display);
+  check(after === 'none', `a tap puts the line away (display ${after})`);
+  await refused.close();
+
   check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join('; ') : ''}`);
 } catch (e) {
   check(false, e.message);

@@ -3,6 +3,7 @@
 // frames and are handed to the frame's post queue like the desktop client's. The browser applies
 // its own TLS checks and refuses to let a page set User-Agent, so that header is left to it.
 
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
 #include <cctype>
@@ -39,6 +40,12 @@ class FetchHttpClient : public HttpClient {
     const uint64_t id = ++lastId_;
     if (shared_->shutDown) {
       Answer(id, std::move(done), Failure("the game is closing"));
+      return;
+    }
+    // Emscripten's fetch stands on XMLHttpRequest; without one (the build run by node, as the
+    // benchmarks do) it would throw through the game's frame instead of failing the request.
+    if (!EM_ASM_INT({ return typeof XMLHttpRequest !== 'undefined'; })) {
+      Answer(id, std::move(done), Failure("this runtime has no XMLHttpRequest to send it with"));
       return;
     }
     auto p = std::make_unique<Pending>();
