@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <system_error>
@@ -13,7 +12,9 @@ namespace engine {
 namespace {
 
 std::mutex gMutex;
-std::ofstream gFile;
+// A plain stdio stream: it keeps working when the process is out of file descriptors, where the
+// sanitizers' checks of a C++ stream's calls would themselves fail.
+std::FILE* gFile = nullptr;
 std::string gPath;
 uintmax_t gFileBytes = 0;
 bool gQuiet = false;
@@ -51,7 +52,8 @@ std::string Stamp() {
 
 // Opens the log file for appending, first moving a full one aside to `path`.1. Holds gMutex.
 void OpenFile() {
-  if (gFile.is_open()) gFile.close();
+  if (gFile) std::fclose(gFile);
+  gFile = nullptr;
   if (gPath.empty()) return;
   std::error_code ec;
   uintmax_t size = std::filesystem::file_size(gPath, ec);
@@ -62,7 +64,7 @@ void OpenFile() {
     if (ec) std::filesystem::remove(gPath, ec);
     size = 0;
   }
-  gFile.open(gPath, std::ios::app);
+  gFile = std::fopen(gPath.c_str(), "a");
   gFileBytes = size;
 }
 
@@ -80,10 +82,12 @@ void Log(LogLevel level, std::string_view line) {
                                                                                  : "error",
                    int(line.size()), line.data());
   }
-  if (!gFile.is_open()) return;
+  if (!gFile) return;
   const std::string stamped = Stamp() + " " + Name(level) + " ";
-  gFile << stamped << line << '\n';
-  gFile.flush();
+  std::fputs(stamped.c_str(), gFile);
+  std::fwrite(line.data(), 1, line.size(), gFile);
+  std::fputc('\n', gFile);
+  std::fflush(gFile);
   gFileBytes += stamped.size() + line.size() + 1;
   if (gFileBytes >= kMaxLogFileBytes) OpenFile();
 }
