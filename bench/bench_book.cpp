@@ -69,7 +69,6 @@ class Game {
     Runner::world.reset();
     UIEntity::action.clear();
     DebugLog::Clear();
-    Page::itemPrefab = nullptr;
     e_.screenSize({1080, 1920});
     e_.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
     auto store = std::make_unique<engine::Store>("");

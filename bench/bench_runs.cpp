@@ -16,9 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "all_discovered.h"
 #include "bench_support.h"
-#include "game/setup/progress/keys.h"
-#include "game/setup/tables/item_config.h"
 
 namespace {
 
@@ -74,16 +73,6 @@ std::string Script(int runs) {
   return s + R"({"until": {"active": "StartUI"}, "timeout": 10}])";
 }
 
-// Store keys that mark every kind of find discovered: the runs measure playing, not the
-// discovery popups a fresh game's first finds bring up.
-std::string AllDiscoveredPreset() {
-  nlohmann::json keys = nlohmann::json::object();
-  const drelmoor::ItemConfig finds;
-  for (int kind = 0; kind < static_cast<int>(finds.values.size()); ++kind)
-    keys[drelmoor::Keys::Disover(static_cast<drelmoor::ItemType>(kind))] = 0;
-  return keys.dump();
-}
-
 // Plays a script of `runs` runs in `times` processes, each in a fresh data folder, and records
 // the whole-process time of all of them.
 void Play(benchmark::State& state, int runs, int times) {
@@ -91,7 +80,7 @@ void Play(benchmark::State& state, int runs, int times) {
   const std::string script = root + "/runs.json";
   std::ofstream(script) << Script(runs);
   const std::string preset = root + "/preset.json";
-  std::ofstream(preset) << AllDiscoveredPreset();
+  std::ofstream(preset) << bench::AllDiscoveredPreset();
   const std::string stateFile = root + "/state.json";
   // With this seed the first run eats finds, so the continue books gold.
   for (auto _ : state) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "all_discovered.h"
 #include "bench_support.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool Required(const std::string& screen) {
   return screen != "meter" && screen != "ending";
 }
 
-// A fresh game: the map screen's play button, the start button, six digs by tap and the rest by
+// A fresh game with every find discovered (no discovery popups): the map screen's play button, the start button, six digs by tap and the rest by
 // auto-dig, the finish panel and its continue, back on the start screen. Waits count frames of
 // 1/60 s.
 std::string Script() {
@@ -51,6 +52,8 @@ void BM_ScreenFrames(benchmark::State& state) {
   const std::string root = bench::FreshDir("bench_screens");
   const std::string script = root + "/run.json", stateFile = root + "/state.json";
   std::ofstream(script) << Script();
+  const std::string preset = root + "/preset.json";
+  std::ofstream(preset) << bench::AllDiscoveredPreset();
   std::map<std::string, std::vector<double>> medians, p99s;
   for (auto _ : state) {
     const std::string data = bench::FreshDir("bench_screens_data");
@@ -59,7 +62,8 @@ void BM_ScreenFrames(benchmark::State& state) {
                                            data,           "--script",   script,
                                            "--state",      stateFile,    "--set",
                                            "debug.frameStats=true",      "--set",
-                                           "ads.interstitialReady=never"};
+                                           "ads.interstitialReady=never", "--preset",
+                                           preset};
     if (!bench::RunProcess(args, true))
       return state.SkipWithError("the scripted run did not reach its end");
     std::ifstream in(stateFile);

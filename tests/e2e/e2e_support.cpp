@@ -40,6 +40,11 @@ void Append(nlohmann::json& steps, const nlohmann::json& more) {
   for (const nlohmann::json& s : more) steps.push_back(s);
 }
 
+nlohmann::json Then(nlohmann::json steps, const nlohmann::json& more) {
+  Append(steps, more);
+  return steps;
+}
+
 namespace {
 std::string Quote(const std::string& s) {
   std::string q = "'";

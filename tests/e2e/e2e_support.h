@@ -20,6 +20,8 @@ void WriteFile(const std::string& path, const std::string& text);
 nlohmann::json ReadJson(const std::string& path);
 // Adds the steps of the array `more` to the array `steps`.
 void Append(nlohmann::json& steps, const nlohmann::json& more);
+// `steps` with the steps of the array `more` after them.
+nlohmann::json Then(nlohmann::json steps, const nlohmann::json& more);
 // The steps a player takes on a fresh game's first screen: the map screen opens over the start
 // screen, the player keeps the first map with the play button and the start screen waits.
 nlohmann::json FirstLaunch();

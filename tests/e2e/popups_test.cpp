@@ -11,14 +11,9 @@ namespace {
 
 using nlohmann::json;
 
-json Then(json steps, const json& more) {
-  e2e::Append(steps, more);
-  return steps;
-}
-
 TEST(SettingsE2E, MusicSwitchedOffStaysOffAfterARestart) {
   const std::string dir = e2e::FreshDir("settings_music");
-  auto first = e2e::Play(dir, Then(e2e::FirstLaunch(), json::parse(R"([
+  auto first = e2e::Play(dir, e2e::Then(e2e::FirstLaunch(), json::parse(R"([
       {"tap": "settingOpen"}, {"until": {"active": "settingPanel"}, "timeout": 5},
       {"frames": 2}, {"tap": "settingMusic"}, {"frames": 2}, 
       {"key": "escape"}, {"frames": 2}])")));
@@ -37,7 +32,7 @@ TEST(SettingsE2E, MusicSwitchedOffStaysOffAfterARestart) {
 
 TEST(OfflinePopupE2E, TenMinutesAwayShowThePopupAndItsClaimRaisesTheGoldByItsTotal) {
   const std::string dir = e2e::FreshDir("offline_popup");
-  json script = Then(e2e::FirstLaunch(), json::parse(R"([
+  json script = e2e::Then(e2e::FirstLaunch(), json::parse(R"([
       {"frames": 5}, {"focus": false}, {"frames": 2}, {"clock": 600}, {"focus": true},
       {"until": {"active": "offlinePopup"}, "timeout": 5}, {"wait": 0.5}])"));
   script.push_back({{"state", dir + "/shown.json"}});
@@ -60,7 +55,7 @@ TEST(OfflinePopupE2E, TenMinutesAwayShowThePopupAndItsClaimRaisesTheGoldByItsTot
 TEST(OfflinePopupE2E, AnUnclaimedTotalIsOfferedAgainAfterARestartAndPaidOnlyOnce) {
   const std::string dir = e2e::FreshDir("offline_restart");
   // The popup shows and the game is closed without a claim.
-  auto first = e2e::Play(dir, Then(e2e::FirstLaunch(), json::parse(R"([
+  auto first = e2e::Play(dir, e2e::Then(e2e::FirstLaunch(), json::parse(R"([
       {"frames": 5}, {"focus": false}, {"frames": 2}, {"clock": 600}, {"focus": true},
       {"until": {"active": "offlinePopup"}, "timeout": 5}, {"frames": 2}])")));
   ASSERT_EQ(first.status, 0) << first.err;

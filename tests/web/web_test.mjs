@@ -1,16 +1,20 @@
 // Plays the browser build in headless Chromium the way a phone would: touch taps on a 540x960
-// viewport at pixel ratio 2. Checks that the first screen draws, that a run plays to the finish
-// panel, that its gold is booked, and that a reload keeps it.
+// viewport at pixel ratio 2. Checks that the first screen draws, that the page reaches the card
+// reward server on another port, that a run plays to the finish panel, that its gold is booked,
+// and that a reload keeps it.
 //
-//   node web_test.mjs BUILD_DIR      (BUILD_DIR holds drelmoor.html, .js, .wasm, .data)
+//   node web_test.mjs BUILD_DIR [REWARDS]   (BUILD_DIR holds drelmoor.html, .js, .wasm, .data;
+//                                            REWARDS is the drelmoor-rewards program, by default
+//                                            build/server/drelmoor-rewards of this checkout)
 //
 // Chromium is found on PATH (or in $CHROMIUM). Exit status 0 when every check held.
 
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, existsSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { dirname, extname, join, normalize } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
@@ -124,8 +128,39 @@ if (!chromiumPath) {
   process.exit(0);
 }
 
+const here = dirname(fileURLToPath(import.meta.url));
+const rewardsPath = process.argv[3] || join(here, '../../build/server/drelmoor-rewards');
+if (!existsSync(rewardsPath)) {
+  console.error(`web test: no reward server at ${rewardsPath} (build the desktop build first)`);
+  process.exit(2);
+}
+
+// The card-reward server on a free loopback port of its own, open but never offering a bonus,
+// so the finish panel stays uncovered. It lets pages on loopback origins in by default.
+const rewardsDir = mkdtempSync(join(tmpdir(), 'drelmoor-web-rewards-'));
+const chances = Object.fromEntries(Array.from({ length: 11 }, (_, i) => [String(i + 1), 0]));
+writeFileSync(join(rewardsDir, 'tables.json'),
+  JSON.stringify({ is_open: true, probability: chances, limit: 0, reward: { 1: 0.5 } }));
+const rewards = spawn(rewardsPath, ['--port', '0', '--tables', join(rewardsDir, 'tables.json'),
+  '--db', join(rewardsDir, 'devices.db')], { stdio: ['ignore', 'pipe', 'inherit'] });
+const rewardsUrl = await new Promise((resolve, reject) => {
+  let out = '';
+  const timer = setTimeout(() => reject(new Error('the reward server did not start')), 10000);
+  rewards.on('exit', (code) => reject(new Error(`the reward server stopped (${code})`)));
+  rewards.stdout.on('data', (d) => {
+    out += d;
+    const m = /listening on (http:\/\/[\d.]+:\d+)/.exec(out);
+    if (m) { clearTimeout(timer); resolve(m[1]); }
+  });
+}).catch((e) => {
+  rewards.kill('SIGTERM');
+  console.error(`web test: ${e.message}`);
+  process.exit(1);
+});
+
 const server = await serve(buildDir);
-const url = `http://127.0.0.1:${server.address().port}/drelmoor.html?seed=1`;
+const url = `http://127.0.0.1:${server.address().port}/drelmoor.html?seed=1` +
+  `&set=${encodeURIComponent(`cards.baseUrl=${rewardsUrl}`)}`;
 const profile = mkdtempSync(join(tmpdir(), 'drelmoor-web-'));
 const browser = await chromium.launchPersistentContext(profile, {
   executablePath: chromiumPath,
@@ -136,6 +171,17 @@ const browser = await chromium.launchPersistentContext(profile, {
 });
 const page = browser.pages()[0] || await browser.newPage();
 const errors = [];
+// The card requests the page makes across origins, as the browser saw them end.
+const cardRequests = [];
+page.on('requestfinished', async (r) => {
+  if (!r.url().startsWith(rewardsUrl)) return;
+  const res = await r.response().catch(() => null);
+  cardRequests.push({ method: r.method(), path: new URL(r.url()).pathname, status: res ? res.status() : 0 });
+});
+page.on('requestfailed', (r) => {
+  if (r.url().startsWith(rewardsUrl))
+    cardRequests.push({ method: r.method(), path: new URL(r.url()).pathname, status: 0, failure: r.failure()?.errorText });
+});
 page.on('pageerror', (e) => errors.push(e.message));
 page.on('console', (m) => { if (/Aborted|exception/i.test(m.text())) errors.push(m.text()); });
 
@@ -149,6 +195,15 @@ try {
   check(sb > 150 && sb > sr + 40, `the sky is drawn behind the map screen (rgb ${sr},${sg},${sb})`);
   const [br, bg, bb] = shot.at(0.33, 0.925);
   check(bg > 150 && bg > br + 40 && bg > bb + 40, `the green play button is drawn (rgb ${br},${bg},${bb})`);
+
+  // The status request at scene start reached the server and opened the card button's side.
+  const open = await until(page, 'the reward server\'s status', (s) => s.cards && s.cards.remoteActive, 20);
+  check(open.cards.remoteActive, 'the page reads the reward server\'s status from another origin');
+  const seen = (method, path) => cardRequests.find((r) => r.method === method && r.path === path);
+  for (let i = 0; i < 50 && !seen('POST', '/v3/user'); i++) await page.waitForTimeout(100);
+  const user = seen('POST', '/v3/user');
+  check(user && user.status === 200,
+    `the registration passes the browser's preflight (${JSON.stringify(user || cardRequests)})`);
 
   const startGold = (await until(page, 'the state', () => true, 5)).game.gold;
   await tapObject(page, 'mapGo');
@@ -202,6 +257,9 @@ try {
   }
   await browser.close();
   server.close();
+  rewards.removeAllListeners('exit');
+  rewards.kill('SIGTERM');
   rmSync(profile, { recursive: true, force: true });
+  rmSync(rewardsDir, { recursive: true, force: true });
 }
 process.exit(status);

@@ -1,7 +1,7 @@
 // The in-run HUD ("GameUI"): the depth gauge down the left edge, the dig counter at the bottom,
 // the auto-dig button in the corner, the double-earnings badge or the energy progress under the
-// gold, and the digging hint of the first runs. And the depth line drawn at the miner's feet
-// when a run ends ("OverLine").
+// gold, the run's total beside the gold, and the digging hint of the first runs. And the depth
+// line drawn at the miner's feet when a run ends ("OverLine").
 
 #include <string>
 
@@ -11,6 +11,8 @@
 #include "content/main_scene/ui_kit.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/screens/feel/run_total_label.h"
 
 namespace drelmoor::content {
 namespace {
@@ -86,6 +88,18 @@ void BuildUnderGold(GameObject* hud) {
   tip->SetActive(false);
 }
 
+// Beside the balance: the gold this run's labels have brought in so far; the game counts it as
+// each label lands.
+void BuildRunTotal(GameObject* hud) {
+  GameObject* total =
+      Picture("runTotal", hud, Place::At(L::kTop, H::kRunTotal, H::kRunTotalPos), art::kPill);
+  Label("runTotalTxt", total, Place::Fill(), "", style::Outlined(style::kBody, style::kGold))
+      ->GetComponent<engine::Text>()
+      ->raycastTarget(false);
+  total->GetComponent<engine::Image>()->raycastTarget(false);
+  total->AddComponent<RunTotalLabel>();
+}
+
 void BuildDigHint(GameObject* hud) {
   GameObject* hint = Node("digHint", hud, Place::Centered(H::kHint, H::kHintPos));
   Label("digHintTxt", hint, Place::Fill(), "Tap left or right\nto dig!",
@@ -105,6 +119,7 @@ void BuildHud(GameObject* canvas) {
   BuildDigCounter(hud);
   BuildAutoDig(hud);
   BuildUnderGold(hud);
+  BuildRunTotal(hud);
   BuildDigHint(hud);
   hud->SetActive(false);
 }

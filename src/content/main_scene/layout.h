@@ -116,6 +116,22 @@ inline constexpr Vec2 kCardIcon{80, 80};
 inline constexpr Vec2 kCardText{140, 80};
 }  // namespace top_bar
 
+namespace feel {
+// The coins that fly to the balance.
+inline constexpr int kCoins = 6;
+inline constexpr Vec2 kCoin{80, 80};
+// The sparks that burst from an upgrade button.
+inline constexpr int kSparks = 8;
+inline constexpr Vec2 kSpark{70, 70};
+// The first-run callouts: the card, its words, the arrow to the control, the hand on an upgrade
+// and the ring round auto-dig.
+inline constexpr Vec2 kCallout{680, 200};
+inline constexpr Vec2 kCalloutText{620, 170};
+inline constexpr Vec2 kArrow{90, 100};
+inline constexpr Vec2 kHand{130, 130};
+inline constexpr Vec2 kRing{280, 280};
+}  // namespace feel
+
 namespace start {
 // The start button sits under the power meter's dial and above the drill's gantry.
 inline constexpr Vec2 kStartButton{480, 170};
@@ -185,6 +201,9 @@ inline constexpr float kAutoDigCountY = 120;
 inline constexpr Vec2 kAutoDigVideo{90, 70};
 // Under the gold: the double-earnings badge, or on a normal run the energy progress.
 inline constexpr float kUnderGoldTop = 200;
+// The run's total, level with the balance's pill at its right.
+inline constexpr Vec2 kRunTotal{250, 90};
+inline constexpr Vec2 kRunTotalPos{375, -50};
 inline constexpr Vec2 kDoubleHead{320, 96};
 inline constexpr Vec2 kDoubleTip{380, 64};
 inline constexpr Vec2 kDoubleTipFill{364, 48};
@@ -290,6 +309,8 @@ inline constexpr Vec2 kName{760, 80};
 inline constexpr float kNameY = -60;
 inline constexpr Vec2 kDepth{760, 70};
 inline constexpr float kDepthY = -150;
+inline constexpr Vec2 kHint{800, 60};
+inline constexpr float kHintY = -235;
 }  // namespace level_up
 
 namespace discover {

@@ -32,6 +32,7 @@
 #include "game/run/start/meter_tip.h"
 #include "game/screens/collection/discover_ui.h"
 #include "game/screens/desktop_keys.h"
+#include "game/screens/feel/feel.h"
 #include "game/screens/hud/auto_dig_ui.h"
 #include "game/screens/hud/bit_ui.h"
 #include "game/screens/hud/depth_ui.h"
@@ -109,6 +110,8 @@ GameObject* BuildDefaultGlobal(GameObject* runner) {
   grass->right = Find("grassRight");
   grass->alls = {grass->left, grass->center, grass->right};
 
+  global->AddComponent<RunTotalAdapter>();
+  global->AddComponent<FeelShownAdapter>();
   global->AddComponent<AnalyticAdapter>();
   global->AddComponent<InterstitialAdAdapter>();
   global->AddComponent<RewardAdAdapter>();
@@ -383,8 +386,10 @@ void BuildMainScene() {
   BuildWorld();
   BuildBossStage(Find("Main Camera"));
   BuildCanvas();
-  // Last: the global entities refer to objects of the world and the canvas.
+  // Then: the global entities refer to objects of the world and the canvas.
   BuildRunner();
+  // Last: the feel follows each world frame, over the whole canvas.
+  BuildFeel(Find("Canvas"));
 }
 
 void BuildLoadingScene() {

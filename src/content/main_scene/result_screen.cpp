@@ -155,6 +155,10 @@ void BuildLevelUpScreen(GameObject* canvas) {
         style::Outlined(style::kTitle, style::kGold));
   Label("lvUpDepth", p.panel, Place::Centered(U::kDepth, {0, U::kDepthY}), "",
         style::OnPanel(style::kBody, true));
+  // The first unlock only: a line that the new map's upgrades start afresh (the game's feel).
+  Label("lvUpHint", p.panel, Place::Centered(U::kHint, {0, U::kHintY}), "",
+        style::Outlined(style::kSmall, style::kCream))
+      ->SetActive(false);
   CaptionButton("lvUpContinue", p.panel,
                 Place::At(L::kBottom, L::panel::kButton, {0, L::panel::kButtonBottom}),
                 art::kBtnGreen, "LET'S DIG!");

@@ -45,7 +45,10 @@ void BuildRateUsPopup(GameObject* canvas);     // popups.cpp
 void BuildOfflinePopup(GameObject* canvas);    // popups.cpp
 void BuildCardScreens(GameObject* canvas);     // popups.cpp: dialog, bonus, daily limit
 void BuildAdvertPanel(GameObject* canvas);     // popups.cpp: the house advert
-void BuildBossScreen(GameObject* canvas);      // boss_screen.cpp: "bossScreen", "bossTip"
+// feel.cpp: "feelLayer" over everything, with the coins and the count-up of the balance; built
+// after the runner.
+void BuildFeel(GameObject* canvas);
+void BuildBossScreen(GameObject* canvas);  // boss_screen.cpp: "bossScreen", "bossTip"
 // The cave and stone in front of the camera ("bossStage"), shown with the boss screen.
 void BuildBossStage(GameObject* camera);
 // The book's entry points on global entity 0 (collection_book.cpp).

@@ -50,6 +50,14 @@ float RenderContext::outputPixelsPerUnit() const {
   return camera ? scale / camera->unitsPerPixel() : scale * Sprite::kPixelsPerUnit;
 }
 
+bool RenderContext::Hidden(const Rect& r) const {
+  for (int i = 0; i < occluderCount; ++i) {
+    const Rect& o = occluders[i];
+    if (r.x >= o.x && r.y >= o.y && r.x + r.w <= o.x + o.w && r.y + r.h <= o.y + o.h) return true;
+  }
+  return false;
+}
+
 Vec2 RenderContext::WorldToOutput(Vec3 p) const {
   const Vec2 s = camera ? camera->WorldToScreenPoint(p) : Vec2{p.x * 100, p.y * 100};
   return ScreenToOutput(s);
@@ -102,6 +110,8 @@ void DrawPass(RenderContext& ctx) {
     WorldDrawable::SortKey key;
     Renderer* renderer = nullptr;
     WorldDrawable* drawable = nullptr;
+    int covers = 0;  // how many of the opaque rectangles lie over it
+    bool hidden = false;
   };
   static std::vector<Item> world;
   static std::vector<Renderer*> screen;
@@ -134,12 +144,36 @@ void DrawPass(RenderContext& ctx) {
   };
   std::sort(screen.begin(), screen.end(),
             [&](Renderer* a, Renderer* b) { return key(a) < key(b); });
+  // From the top down: what lies wholly under an opaque rectangle drawn later is left out. Only
+  // large rectangles count, so the list stays short; the first of them is the topmost.
+  static std::vector<Rect> opaque;
+  opaque.clear();
+  const Vec2 output = ctx.logicalSize * ctx.scale;
+  const float large = output.x * output.y / 64;
+  for (size_t i = world.size(); i-- > 0;) {
+    Item& item = world[i];
+    item.covers = int(opaque.size());
+    if (!item.renderer) continue;
+    ctx.occluders = opaque.data();
+    ctx.occluderCount = item.covers;
+    Rect r;
+    if (item.covers > 0 && item.renderer->OutputBounds(ctx, r) && ctx.Hidden(r)) {
+      item.hidden = true;
+      continue;
+    }
+    if (item.renderer->OpaqueOutputRect(ctx, r) && r.w * r.h >= large) opaque.push_back(r);
+  }
   for (const Item& item : world) {
+    if (item.hidden) continue;
+    ctx.occluders = opaque.data();
+    ctx.occluderCount = item.covers;
     if (item.renderer)
       item.renderer->Draw(ctx);
     else
       item.drawable->DrawInWorld(ctx);
   }
+  ctx.occluders = nullptr;
+  ctx.occluderCount = 0;
   for (Renderer* r : screen) r->Draw(ctx);
 }
 }  // namespace

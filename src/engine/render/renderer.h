@@ -4,6 +4,12 @@
 // first, creation order); screen-space drawables (the interface canvas) are drawn above them.
 // Besides the world renderers, the world pass draws every `WorldDrawable` that is in the world
 // this frame (an interface graphic that no canvas holds), sorted among them by the same key.
+//
+// The world pass leaves out what is certain to be hidden: a renderer whose output rectangle lies
+// wholly inside the opaque rectangle of one drawn after it (a sky picture over the ground cells
+// behind it) is not drawn at all, and drawers that copy in pieces skip the pieces that are
+// (`RenderContext::Hidden`). The frame looks exactly the same; the fill it saves is what a phone's
+// screen pays for.
 
 #include <cstdint>
 #include <vector>
@@ -33,6 +39,13 @@ struct RenderContext {
   // Output pixels per world unit.
   float outputPixelsPerUnit() const;
 
+  // The opaque rectangles (output pixels) of what the pass draws later, over the drawable being
+  // drawn now.
+  const Rect* occluders = nullptr;
+  int occluderCount = 0;
+  // Whether output rectangle `r` is wholly covered by something drawn later and opaque.
+  bool Hidden(const Rect& r) const;
+
   // Draws `texture` (or a solid rectangle when it is null) with its pivot at `outputPos`,
   // `outputSize` in output pixels (negative flips), rotated counter-clockwise by `degrees`.
   void DrawTexture(SDL_Texture* texture, Vec2 outputPos, Vec2 outputSize, Vec2 pivot, float degrees,
@@ -51,6 +64,12 @@ class Renderer : public Behaviour {
   // Drawn in the screen pass (above the world) instead of through the camera.
   virtual bool screenSpace() const { return false; }
   virtual void Draw(RenderContext& ctx) = 0;
+  // The output pixels (top-left origin) it may touch this frame; false when it cannot tell, and
+  // then it is always drawn.
+  virtual bool OutputBounds(const RenderContext&, Rect&) const { return false; }
+  // A rectangle of output pixels it certainly covers with opaque pixels this frame; false when
+  // there is none.
+  virtual bool OpaqueOutputRect(RenderContext&, Rect&) { return false; }
 
   // Every live renderer, in creation order.
   static const std::vector<Renderer*>& all();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -131,6 +132,55 @@ SDL_Surface* Sprite::surface() const {
   else
     Log(error.empty() ? "cannot read image for " + name_ : error);
   return surface_;
+}
+
+namespace {
+// Whether every pixel of row `y` has full alpha.
+bool RowOpaque(const SDL_Surface* s, int y) {
+  const SDL_PixelFormat* f = s->format;
+  const auto* row = static_cast<const Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch);
+  if (f->BytesPerPixel == 4) {
+    const auto* px = reinterpret_cast<const Uint32*>(row);
+    for (int x = 0; x < s->w; ++x)
+      if ((px[x] & f->Amask) != f->Amask) return false;
+    return true;
+  }
+  for (int x = 0; x < s->w; ++x) {
+    Uint32 v = 0;
+    std::memcpy(&v, row + size_t(x) * f->BytesPerPixel, f->BytesPerPixel);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, f, &r, &g, &b, &a);
+    if (a != 255) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool Sprite::OpaqueRows(int& top, int& bottom) const {
+  if (!pending_.empty()) return false;
+  if (opaqueTop_ < 0) {
+    opaqueTop_ = opaqueBottom_ = 0;
+    SDL_Surface* s = surface_;
+    // A picture without an alpha channel is opaque throughout.
+    const bool noAlpha = s && s->format->Amask == 0 && !s->format->palette;
+    if (s && noAlpha) {
+      opaqueBottom_ = s->h;
+    } else if (s && s->format->BytesPerPixel <= 4 && SDL_LockSurface(s) == 0) {
+      int runStart = 0;
+      for (int y = 0; y <= s->h; ++y) {
+        if (y < s->h && RowOpaque(s, y)) continue;
+        if (y - runStart > opaqueBottom_ - opaqueTop_) {
+          opaqueTop_ = runStart;
+          opaqueBottom_ = y;
+        }
+        runStart = y + 1;
+      }
+      SDL_UnlockSurface(s);
+    }
+  }
+  top = opaqueTop_;
+  bottom = opaqueBottom_;
+  return bottom > top;
 }
 
 namespace {

@@ -58,6 +58,10 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // The pixels, decoded here or waited for when they are not in yet. Null when they could not be
   // decoded.
   SDL_Surface* surface() const;
+  // The longest run of pixel rows that are wholly opaque, [top, bottom) counted from the top,
+  // once the pixels are in: what a draw of the whole sprite at full opacity covers for certain.
+  // False when the pixels are not in yet or no row is opaque.
+  bool OpaqueRows(int& top, int& bottom) const;
   // The texture for `renderer`, made on first use; null when it cannot be made. Inside a
   // `DecodeScope` a sprite not decoded yet gives null and joins the scope's decodes instead.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
@@ -90,6 +94,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable std::shared_ptr<DecodeJob> job_;  // the pool's job for it, once queued
   mutable SDL_Surface* surface_ = nullptr;
   mutable Vec2 size_;  // settles on the decoded size
+  mutable int opaqueTop_ = -1, opaqueBottom_ = -1;  // found on the first ask; -1 before
   Vec2 pivot_;
   std::map<SDL_Renderer*, SDL_Texture*> textures_;
 };

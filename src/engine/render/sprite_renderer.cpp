@@ -1,7 +1,11 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -19,6 +23,61 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
   const Vec3 scale = o->lossyScale();
   const Color tint = material ? color * material->color : color;
   ctx.DrawSpriteWorld(*s, o->position(), o->rotation(), {scale.x, scale.y}, tint, flipX, flipY);
+}
+
+namespace {
+// The sprite's rectangle in output pixels, flips included, when it is not turned (the camera
+// never turns).
+bool OutputRect(const RenderContext& ctx, const SpriteRenderer& r, const Sprite& s, Rect& out) {
+  const GameObject* o = r.gameObject();
+  if (o->rotation() != 0) return false;
+  const Vec3 p = o->position();
+  const Vec3 scale = o->lossyScale();
+  const float w = s.worldSize().x * scale.x * (r.flipX ? -1 : 1);
+  const float h = s.worldSize().y * scale.y * (r.flipY ? -1 : 1);
+  const float x0 = p.x - w * s.pivot().x, y0 = p.y - h * s.pivot().y;
+  const Vec2 a = ctx.WorldToOutput({x0, y0, p.z}), b = ctx.WorldToOutput({x0 + w, y0 + h, p.z});
+  out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.w) &&
+         std::isfinite(out.h);
+}
+}  // namespace
+
+bool SpriteRenderer::OutputBounds(const RenderContext& ctx, Rect& out) const {
+  Sprite* s = sprite ? sprite.get() : (material ? material->mainTexture.get() : nullptr);
+  if (!s || !OutputRect(ctx, *this, *s, out)) return false;
+  // Drawers push a cell's outline half a pixel out and round tile edges to whole pixels.
+  out = {out.x - 2, out.y - 2, out.w + 4, out.h + 4};
+  return true;
+}
+
+bool SpriteRenderer::OpaqueOutputRect(RenderContext& ctx, Rect& opaque) {
+  // Only a plain copy of the whole picture: drawers cut, shade or fade it their own ways.
+  if (material && Material::FindDrawer(material->shader())) return false;
+  Sprite* s = sprite ? sprite.get() : (material ? material->mainTexture.get() : nullptr);
+  const Color tint = material ? color * material->color : color;
+  if (!s || tint.a < 254.5f / 255 || flipY || !s->decoded()) return false;
+  if (gameObject()->lossyScale().y < 0) return false;
+  int top = 0, bottom = 0;
+  Rect r;
+  if (!s->OpaqueRows(top, bottom) || !OutputRect(ctx, *this, *s, r)) return false;
+  // A picture that cannot be drawn covers nothing.
+  if (!s->TextureFor(ctx.sdl)) return false;
+  // Filtering blends a texel with its neighbours: an edge of the opaque rows inside the picture
+  // moves one texel in (the picture's own edges are clamped, nothing beyond them blends in).
+  // Then whole output pixels inside.
+  const Vec2 px = s->size();
+  const float ky = r.h / px.y;
+  const int h = int(px.y);
+  // (A rounding error away from a whole pixel is that pixel.)
+  auto in = [](float v) { return std::ceil(v - 1e-3f); };
+  auto out = [](float v) { return std::floor(v + 1e-3f); };
+  const float x0 = in(r.x), x1 = out(r.x + r.w);
+  const float y0 = in(r.y + ky * float(top > 0 ? top + 1 : 0));
+  const float y1 = out(r.y + ky * float(bottom < h ? bottom - 1 : h));
+  if (x1 <= x0 || y1 <= y0) return false;
+  opaque = {x0, y0, x1 - x0, y1 - y0};
+  return true;
 }
 
 Rect SpriteRenderer::worldBounds() const {

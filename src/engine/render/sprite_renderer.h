@@ -21,6 +21,9 @@ class SpriteRenderer : public Renderer {
   bool takesPresses = false;
 
   void Draw(RenderContext& ctx) override;
+  // The sprite's rectangle when it is not turned; opaque rows of a plain sprite at full opacity.
+  bool OutputBounds(const RenderContext& ctx, Rect& out) const override;
+  bool OpaqueOutputRect(RenderContext& ctx, Rect& out) override;
   bool ScreenRect(Rect& out) const override;
   bool raycastTarget() const override { return takesPresses; }
   double drawOrder() const override;

@@ -72,7 +72,7 @@ Scan ScanObject(GameObject* o, const Canvas* self) {
   return s;
 }
 
-SDL_Rect OutputBounds(const RenderContext& ctx, const Affine2& m, const Rect& r) {
+SDL_Rect OutputPixelBounds(const RenderContext& ctx, const Affine2& m, const Rect& r) {
   const Vec2 c[4] = {ctx.ScreenToOutput(m.Apply({r.x, r.y})),
                      ctx.ScreenToOutput(m.Apply({r.x + r.w, r.y})),
                      ctx.ScreenToOutput(m.Apply({r.x + r.w, r.y + r.h})),
@@ -154,7 +154,7 @@ void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContex
 
   Clip inner = clip;
   if (s.mask && ctx) {
-    const SDL_Rect mine = OutputBounds(*ctx, m, r);
+    const SDL_Rect mine = OutputPixelBounds(*ctx, m, r);
     if (clip.on) {
       SDL_Rect both{};
       if (!SDL_IntersectRect(&clip.rect, &mine, &both)) both = {0, 0, 0, 0};

@@ -10,6 +10,7 @@
 #include "framework/world_ex.h"
 #include "game/digsite/item.h"
 #include "game/progression/item_gold_ui.h"
+#include "game/screens/feel/feel.h"
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/resouse_config.h"
 #include "toolkit/animators/animator_components.h"
@@ -78,11 +79,12 @@ EntityPtr AnimGoldUI::Run(World& world, engine::Vec3 position, int addGold, Item
 
   // The pop-in's callback lives on the label, so it holds the label weakly.
   std::weak_ptr<Entity> weak = label;
+  std::weak_ptr<RunTotal> total = global->Get<RunTotal>();
   const float height = engine::Engine::Get().screenSize().y;
   auto pop = GetOrAdd<ScaleAnim>(label);
   pop->startScale = {0, 0, 0};
   pop->adjust = 1;
-  pop->action = [weak, position, height] {
+  pop->action = [weak, total, addGold, position, height] {
     EntityPtr self = weak.lock();
     if (!self) return;
     auto move = GetOrAdd<MoveTo>(self);
@@ -90,8 +92,10 @@ EntityPtr AnimGoldUI::Run(World& world, engine::Vec3 position, int addGold, Item
     engine::ObjectRef shown = renderd ? renderd->value : engine::ObjectRef();
     move->To(
         position + engine::Vec3{0, height, 0}, kFlightTime,
-        [shown] {
+        [shown, total, addGold] {
           if (engine::GameObject* o = shown.get()) o->SetActive(false);
+          // The label has reached the top of the screen: the run's total takes it in.
+          if (auto t = total.lock()) t->gold += addGold;
         },
         Ease::Square);
   };

@@ -18,6 +18,7 @@
 #include "game/run/boss/boss_mode_system.h"
 #include "game/run/finish/over_buttons.h"
 #include "game/run/over_ui.h"
+#include "game/screens/feel/feel.h"
 #include "game/screens/popups/off_line_tip_ui.h"
 #include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/settings/setting_ui.h"
@@ -41,7 +42,58 @@ bool Shown(const engine::ObjectRef& o) {
   return o.get() && o->activeInHierarchy();
 }
 
-// The screen on top, as a player would name it.
+// The run in progress: digs, the miner's cell and depth, the gauge, the placement mode, what has
+// been collected and how many cells are alive.
+nlohmann::json RunState(const World& world, const Entity& g) {
+  nlohmann::json run = nlohmann::json::object();
+  if (auto digs = g.Get<DigCount>()) run["digs"] = {digs->cur, digs->max};
+  if (auto player = g.Get<Player>()) {
+    run["cell"] = {player->curPos.x, player->curPos.y};
+    run["depth"] = player->depth;
+    run["bestDepth"] = player->bestDepth;
+    run["moving"] = player->isMoving;
+  }
+  if (auto hole = g.Get<FirstDigging>()) run["holeDepth"] = hole->depth;
+  if (auto energy = g.Get<Energy>()) run["energy"] = energy->value;
+  run["mode"] = GenrateAGround::idx;
+  run["autoDig"] = g.Has<AutoDig>();
+  if (auto collection = g.Get<ItemCollection>()) {
+    long long gold = 0, boss = 0;
+    for (const auto& [type, labels] : collection->values)
+      for (const EntityPtr& label : labels)
+        if (auto item = label ? label->Get<Item>() : nullptr) {
+          gold += item->gold;
+          if (type == ItemType::Boss) boss += item->gold;
+        }
+    run["collected"] = {{"labels", collection->Count()}, {"gold", gold}, {"boss", boss}};
+  }
+  // The HUD's running total: the gold of the labels that have landed so far.
+  if (auto total = g.Get<RunTotal>()) run["total"] = total->gold;
+  run["liveCells"] = world.GetEntities<Ground>().size();
+  run["lastGold"] = OverButtons::lastGold;
+  return run;
+}
+
+// The boss level: the saved count of runs, whether this run has met one, and the one in
+// progress.
+nlohmann::json BossState(const World& world, const Entity& g) {
+  nlohmann::json boss = nlohmann::json::object();
+  if (auto grounds = g.Get<BossGrounds>()) {
+    boss["noCount"] = grounds->noCount();
+    boss["runned"] = grounds->runned;
+    boss["clickCount"] = grounds->clickCount;
+  }
+  EntityPtr bossLv = WorldEx::GetGlobal(world, GlobalName::BossLv);
+  auto count = bossLv ? bossLv->Get<TimeCount>() : nullptr;
+  auto counter = bossLv ? bossLv->Get<AnimAddedValue>() : nullptr;
+  boss["active"] = count != nullptr;
+  boss["counter"] = counter ? int(counter->value) : 0;
+  boss["secondsLeft"] = count ? BossModeSystem::SecondsLeft(*count) : 0.0f;
+  return boss;
+}
+
+}  // namespace
+
 std::string ScreenName(const Entity& g) {
   auto refs = g.Get<GObjectRef>();
   auto shown = [&](const char* name) {
@@ -74,56 +126,6 @@ std::string ScreenName(const Entity& g) {
   return "meter";
 }
 
-// The run in progress: digs, the miner's cell and depth, the gauge, the placement mode, what has
-// been collected and how many cells are alive.
-nlohmann::json RunState(const World& world, const Entity& g) {
-  nlohmann::json run = nlohmann::json::object();
-  if (auto digs = g.Get<DigCount>()) run["digs"] = {digs->cur, digs->max};
-  if (auto player = g.Get<Player>()) {
-    run["cell"] = {player->curPos.x, player->curPos.y};
-    run["depth"] = player->depth;
-    run["bestDepth"] = player->bestDepth;
-    run["moving"] = player->isMoving;
-  }
-  if (auto hole = g.Get<FirstDigging>()) run["holeDepth"] = hole->depth;
-  if (auto energy = g.Get<Energy>()) run["energy"] = energy->value;
-  run["mode"] = GenrateAGround::idx;
-  run["autoDig"] = g.Has<AutoDig>();
-  if (auto collection = g.Get<ItemCollection>()) {
-    long long gold = 0, boss = 0;
-    for (const auto& [type, labels] : collection->values)
-      for (const EntityPtr& label : labels)
-        if (auto item = label ? label->Get<Item>() : nullptr) {
-          gold += item->gold;
-          if (type == ItemType::Boss) boss += item->gold;
-        }
-    run["collected"] = {{"labels", collection->Count()}, {"gold", gold}, {"boss", boss}};
-  }
-  run["liveCells"] = world.GetEntities<Ground>().size();
-  run["lastGold"] = OverButtons::lastGold;
-  return run;
-}
-
-// The boss level: the saved count of runs, whether this run has met one, and the one in
-// progress.
-nlohmann::json BossState(const World& world, const Entity& g) {
-  nlohmann::json boss = nlohmann::json::object();
-  if (auto grounds = g.Get<BossGrounds>()) {
-    boss["noCount"] = grounds->noCount();
-    boss["runned"] = grounds->runned;
-    boss["clickCount"] = grounds->clickCount;
-  }
-  EntityPtr bossLv = WorldEx::GetGlobal(world, GlobalName::BossLv);
-  auto count = bossLv ? bossLv->Get<TimeCount>() : nullptr;
-  auto counter = bossLv ? bossLv->Get<AnimAddedValue>() : nullptr;
-  boss["active"] = count != nullptr;
-  boss["counter"] = counter ? int(counter->value) : 0;
-  boss["secondsLeft"] = count ? BossModeSystem::SecondsLeft(*count) : 0.0f;
-  return boss;
-}
-
-}  // namespace
-
 void WriteGameState(nlohmann::json& state) {
   nlohmann::json game = nlohmann::json::object();
   const EntityPtr g = Runner::world ? Runner::world->GetGlobal(0) : nullptr;
@@ -151,6 +153,11 @@ void WriteGameState(nlohmann::json& state) {
   }
   state["game"] = std::move(game);
   state["run"] = g ? RunState(*Runner::world, *g) : nlohmann::json::object();
+  if (auto feel = g ? g->Get<FeelShown>() : nullptr)
+    state["feel"] = {{"balance", feel->balance},
+                     {"counting", feel->counting},
+                     {"coins", feel->coins},
+                     {"callout", feel->callout}};
   if (g) {
     state["boss"] = BossState(*Runner::world, *g);
     if (auto popup = g->Get<OffLineTipUI>()) {

@@ -3,8 +3,15 @@
 // earnings of global entity 0, and the run in progress.
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace drelmoor {
+
+class Entity;
+
+// The screen on top of global entity `g`, as a player would name it: one of the names of
+// `state["screen"]` below.
+std::string ScreenName(const Entity& g);
 
 // Sets `state["game"]` from `Runner::world`'s global entity 0:
 //   {"gold", "goldAdd", "level", "unlocked": [7], "currents": [7][3], "used": [7][3],

@@ -19,6 +19,7 @@
 #include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -311,6 +312,47 @@ TEST_F(DigRunSceneTest, TheRunEndsWithTheLastAllowedDig) {
 
   // The screen fades out and the dig site is rebuilt for the result, without finds.
   EXPECT_TRUE(StepUntil([&] { return GenrateAGround::idx == 0 && count->cur == 0; }, 5));
+}
+
+// Under the gold at the top of the screen nothing of the dig ahead hides: the cells the next tap
+// can dig show below the top bar, and a find's gold label is drawn over the bar as it flies off
+// the top of the screen.
+TEST_F(DigRunSceneTest, TheTopBarHidesNeitherTheNextCellsNorAFlyingGoldLabel) {
+  ASSERT_NO_FATAL_FAILURE(StartRun(1.0f, 0.0f));
+  count->max = 20;
+  engine::GameObject* canvas = e.FindObject("Canvas");
+  engine::GameObject* bar = e.FindObject("TopBar");
+  ASSERT_TRUE(canvas && bar);
+  engine::Rect barRect;
+  ASSERT_TRUE(engine::RectTransform::Of(bar)->ScreenRect(barRect));
+  auto indexIn = [&](const engine::GameObject* o) {
+    const auto& list = canvas->children();
+    for (size_t i = 0; i < list.size(); ++i)
+      if (list[i].get() == o) return static_cast<int>(i);
+    return -1;
+  };
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  // Let the camera settle at its height above the miner.
+  ASSERT_TRUE(StepUntil([&] { return !g->Has<AnimAddedValue>(); }, 10));
+
+  for (const engine::Vec2 side : {kLeft, kRight, kRight, kLeft, kLeft}) {
+    for (int s : {-1, 1}) {
+      EntityPtr next = grounds->Get(Target(s));
+      ASSERT_TRUE(next);
+      const engine::Vec2 at = camera->WorldToScreenPoint(CellClean::ObjectOf(next)->position());
+      EXPECT_LT(at.y + grounds->size * 50, barRect.y) << "a cell the next tap digs is under the bar";
+    }
+    EntityPtr cell = grounds->Get(Target(side.x >= 540 ? 1 : -1));
+    PlaceFind(cell, ItemType::gold1, kNeverFlash);
+    ASSERT_NO_FATAL_FAILURE(Tap(side));
+    EntityPtr label = LastLabel(ItemType::gold1);
+    ASSERT_TRUE(label);
+    engine::GameObject* shown = label->Need<RenderdObject>().value.get();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->parent(), canvas);
+    EXPECT_GT(indexIn(shown), indexIn(bar)) << "the label is drawn under the top bar";
+  }
 }
 
 // The depth marks stand beside the shaft near the screen's right edge and the camera follows the

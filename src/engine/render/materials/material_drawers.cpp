@@ -236,6 +236,8 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
       const float top = std::round(f.Output(ctx, {0, p1}).y);
       const float bottom = std::round(f.Output(ctx, {0, p0}).y);
       if (std::abs(bottom - top) < 1) continue;
+      // A band under an opaque picture drawn later (the sky over the backdrop) is not copied.
+      if (ctx.Hidden({x0, std::min(top, bottom), x1 - x0, std::abs(bottom - top)})) continue;
       const float shadeAt = shade(f.World({0.5f, (p0 + p1) / 2}), {0.5f, (p0 + p1) / 2});
       SDL_SetTextureColorMod(texture, Channel(tint.r * shadeAt), Channel(tint.g * shadeAt),
                              Channel(tint.b * shadeAt));

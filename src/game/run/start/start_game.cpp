@@ -20,6 +20,7 @@
 #include "game/run/start/energy_sequence.h"
 #include "game/run/start/meter_tip.h"
 #include "game/run/start/show_level.h"
+#include "game/screens/feel/feel.h"
 #include "game/screens/popups/rate_us_ui.h"
 #include "game/screens/skins/charater_ui.h"
 #include "game/screens/sound/sound_id.h"
@@ -43,6 +44,7 @@ void Press(World& w, const EntityPtr& g) {
   // The card balance's entry button hides for the run.
   if (auto card = g->Get<RewardCard>()) card->active(false);
   if (auto toucher = g->Get<Toucher>()) toucher->onStart = nullptr;
+  if (auto total = g->Get<RunTotal>()) total->gold = 0;
   SoundUtility::Play(SoundId::digHole, false, 1);
 
   // Without a needle the meter reads as upright.

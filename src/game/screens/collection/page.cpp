@@ -29,11 +29,9 @@ void Picture(const engine::Ref<engine::Image>& image, const std::string& path, b
 
 }  // namespace
 
-const engine::Template* Page::itemPrefab = nullptr;
-
 void Page::Init(int level) {
   lv = level;
-  if (!itemPrefab) itemPrefab = engine::Engine::Get().resources().LoadTemplate(kItemPrefab);
+  const engine::Template* itemPrefab = engine::Engine::Get().resources().LoadTemplate(kItemPrefab);
   const std::string n = std::to_string(lv + 1);
   Picture(nameBG, "Texture/collection/nameBG" + n, false);
   Picture(collectBG, "Texture/collection/collectBG" + n, false);

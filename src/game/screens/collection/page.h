@@ -18,8 +18,8 @@ class IAwardable;
 
 class Page : public engine::Behaviour {
  public:
-  // The cell template ("Prefabs/collectionItem"), loaded by the first page that needs it.
-  static const engine::Template* itemPrefab;
+  // The cell template, looked up in the live engine's resources whenever a page is built: a
+  // template kept from an engine that has gone would point at nothing.
   static constexpr const char* kItemPrefab = "Prefabs/collectionItem";
 
   // The needed-find slots placed in the scene, one per name of the page's needed list.

@@ -41,6 +41,10 @@ std::string LimtCount(int map, int slot) {
   return Stem("dr_limtCount", map, slot);
 }
 
+std::string Hint(std::string_view name) {
+  return "dr_hint" + std::string(name);
+}
+
 std::string FirstMap() {
   return "dr_firstMap";
 }

@@ -78,6 +78,9 @@ inline constexpr int kMarkerValue = 0;
 // That kind of find has been discovered ("dr_disover" + its name, "dr_disoverdiamond1").
 std::string Disover(std::string_view findName);
 std::string Disover(ItemType find);
+// The first-run callout `name` ("Meter", "Energy", "AutoDig", "Upgrade", "NewMap") has been
+// shown ("dr_hint" + name, "dr_hintMeter"): each shows once in the game's life.
+std::string Hint(std::string_view name);
 // The award of collection page `page` (0 to 6) has been claimed.
 std::string UnlockedItem(int page);
 // The player pressed the rate button.

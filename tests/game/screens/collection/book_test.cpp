@@ -68,7 +68,6 @@ class BookTest : public testing::WorldFixture {
     UseStore();
     ShareWorld();
     names = g->Add<ResouseConfig>();
-    Page::itemPrefab = nullptr;
     content::RegisterBookTemplates(e.resources());
     auto sprite = [this](const std::string& path) {
       e.resources().AddSprite(path, engine::Sprite::Solid(path, 2, 2, {1, 1, 1, 1}));
@@ -104,7 +103,6 @@ class BookTest : public testing::WorldFixture {
     menu->front = Rect("front", book)->AddComponent<engine::Button>();
     book->SetActive(false);
   }
-  ~BookTest() override { Page::itemPrefab = nullptr; }
 
   void Discover(const std::string& name) { e.store()->SetInt(Keys::Disover(name), 0); }
   void DiscoverNeeded(int page) {
@@ -194,6 +192,25 @@ TEST_F(BookTest, DiscoveredCellsShowInColourTheOthersAsGreySilhouettes) {
   EXPECT_EQ(page.collects.size(), CollectionConfig::CollectedsOf(0).size());
   EXPECT_EQ(page.collectParent->childCount(), static_cast<int>(page.collects.size()));
   EXPECT_TRUE(silver.isCollected());
+}
+
+TEST_F(BookTest, PagesBuildTheirCellsFromTheTemplateTheEngineHasNow) {
+  // A second game in one program brings a new engine with templates of its own; a page built
+  // then must not use the template of the engine before.
+  pages[0]->Init(0);
+  engine::Resources fresh;
+  content::RegisterBookTemplates(fresh);
+  const engine::Template* cellTemplate = fresh.LoadTemplate(Page::kItemPrefab);
+  ASSERT_NE(cellTemplate, nullptr);
+  e.resources().RegisterTemplate(Page::kItemPrefab, [cellTemplate](GameObject* parent) {
+    GameObject* cell = cellTemplate->Instantiate(parent);
+    cell->name("cell of the new engine");
+    return cell;
+  });
+  pages[1]->Init(1);
+  GameObject* grid = pages[1]->collectParent.get();
+  ASSERT_GT(grid->childCount(), 0);
+  EXPECT_EQ(grid->GetChild(0)->name(), "cell of the new engine");
 }
 
 TEST_F(BookTest, AClaimPaysOnceRecordsThePageAndPutsTheDotOut) {

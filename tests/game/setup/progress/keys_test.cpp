@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormedKey{Keys::CurrSkin("Player"), "dr_currPlayerSkin"},
                       FormedKey{Keys::CurrSkin("Drill"), "dr_currDrillSkin"},
                       FormedKey{Keys::UnlockedItem(6), "dr_unlocked_item6"},
+                      FormedKey{Keys::Hint("AutoDig"), "dr_hintAutoDig"},
                       FormedKey{Keys::RateusBoss(1), "dr_rateus_boss1"}));
 
 }  // namespace
