@@ -31,9 +31,11 @@ std::vector<App::StateProvider>& Providers() {
 // boundary, so the game quits as a closed window would: quit notified, store committed.
 volatile std::sig_atomic_t gStopSignal = 0;
 
+#ifndef __EMSCRIPTEN__
 extern "C" void OnStopSignal(int signal) {
   gStopSignal = signal;
 }
+#endif
 
 App::ScreenNamer& Namer() {
   static App::ScreenNamer namer;

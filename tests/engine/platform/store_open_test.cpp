@@ -147,6 +147,9 @@ TEST_F(StoreOpenTest, AStoreThatCannotBeOpenedAsUsualIsReadOrLeftAloneNeverRepla
        true, "cannot be opened for writing"},
       {"no file descriptors left",
        [] {
+         // A line logged first: the sanitizer build checks each logging call's object once,
+         // and that first check needs file descriptors of its own.
+         Log("store open test: no file descriptors from here on");
          const int next = dup(0);
          close(next);
          rlimit limit{rlim_t(next), rlim_t(next)};
