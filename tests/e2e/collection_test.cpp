@@ -56,8 +56,10 @@ TEST(CollectionE2E, ARunsDiscoveriesArePresentedPaidAndThenShownInTheBook) {
   EXPECT_EQ(popup["game"]["gold"], 200);
   const json finish = e2e::ReadJson(dir + "/finish.json");
   EXPECT_EQ(finish["screen"], "finish");
-  // Five times silver's 50 gold, booked at once.
+  // Five times silver's 50 gold, booked and saved at once: a game closed on the finish screen
+  // keeps it.
   EXPECT_EQ(finish["game"]["gold"], 450);
+  EXPECT_EQ(finish["store"]["dr_gold"], 450);
   EXPECT_EQ(finish["discoveries"]["pending"], json::array());
 
   const json book = e2e::ReadJson(dir + "/book.json");

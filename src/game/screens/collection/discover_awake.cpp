@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "engine/core/math.h"
 #include "framework/world.h"
 #include "game/progression/gold.h"
 #include "game/progression/log_gold.h"
 #include "game/screens/collection/discovered_items.h"
 #include "game/screens/collection/show_discover_ui.h"
+#include "game/setup/progress/save_data.h"
 #include "game/setup/tables/item_config.h"
 
 namespace drelmoor {
@@ -29,9 +31,13 @@ void DiscoverAwake::Execute() {
     found->discovers.erase(found->discovers.begin());
     auto config = g->Get<ItemConfig>();
     const int bonus = kBonusTimes * (config ? config->GetGold(find) : 0);
+    // The bonus goes straight into the balance, not through `Gold.add`, which holds the run's
+    // earnings until the finish screen books them; it is saved at once with the progress, so a
+    // game closed on the next popup keeps it.
     if (auto gold = g->Get<Gold>()) {
-      gold->value += bonus;
+      gold->value = engine::SaturatingAdd(gold->value, bonus);
       LogGold::Add(bonus);
+      w->AddCommand<SaveData>();
     }
     w->AddCommand<ShowDiscoverUI>();
   });

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the discovery popup: its continue button pays the bonus of the find shown (five
-// times its gold, straight into the balance), drops it from the list and presents the next.
+// times its gold, straight into the balance, saved at once), drops it from the list and presents the next.
 
 #include "framework/filter.h"
 #include "framework/system.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,10 +14,14 @@
 #include "engine/render/sprite.h"
 #include "framework/world.h"
 #include "game/progression/gold.h"
+#include "game/progression/level.h"
+#include "game/progression/prop_count.h"
 #include "game/progression/log_gold.h"
 #include "game/run/finish/show_finish_ui.h"
 #include "game/screens/collection/discover_awake.h"
 #include "game/screens/collection/show_discover_ui.h"
+#include "game/setup/progress/keys.h"
+#include "game/setup/progress/save_data.h"
 #include "game/setup/tables/item_config.h"
 #include "game/setup/tables/resouse_config.h"
 #include "support/world_fixture.h"
@@ -32,6 +37,10 @@ class DiscoverTest : public testing::WorldFixture {
     UseStore();
     gold = g->Add<Gold>();
     gold->value = 100;
+    // The run's earnings wait in `add` for the finish screen; the bonus must leave them there.
+    gold->add = 40;
+    g->Add<Level>();
+    g->Add<PropCount>();
     config = g->Add<ItemConfig>();
     g->Add<ResouseConfig>();
     found = g->Add<DiscoveredItems>();
@@ -72,6 +81,11 @@ class DiscoverTest : public testing::WorldFixture {
     auto queued = testing::QueuedTypes(world);
     return queued.size() == 1 && *queued[0] == type;
   }
+  bool Queued(const std::type_info& type) {
+    for (const std::type_info* t : testing::QueuedTypes(world))
+      if (*t == type) return true;
+    return false;
+  }
   void Continue() { ui->continueBtn->onClick.Invoke(); }
 
   std::shared_ptr<Gold> gold;
@@ -90,6 +104,7 @@ TEST_F(DiscoverTest, WithoutNewFindsTheFinishScreenComesStraightAway) {
   Continue();
   EXPECT_EQ(gold->value, 100);
   EXPECT_TRUE(logged.empty());
+  EXPECT_FALSE(Queued(typeid(SaveData)));
 }
 
 TEST_F(DiscoverTest, ThreeNewFindsShowThreePopupsInOrderEachPayingFiveTimesItsGold) {
@@ -110,9 +125,12 @@ TEST_F(DiscoverTest, ThreeNewFindsShowThreePopupsInOrderEachPayingFiveTimesItsGo
 
   world.AddCommand<ShowDiscoverUI>();
   int balance = gold->value;
+  store().SetInt(Keys::Gold(), balance);
   for (const Shown& s : expected) {
     SCOPED_TRACE(s.name);
     world.Update(0.02f);
+    // Each bonus paid so far is in the store by the time the next popup is up.
+    EXPECT_EQ(store().GetInt(Keys::Gold()), balance);
     EXPECT_TRUE(world.cmdSystems().empty());
     EXPECT_TRUE(ui->owener->activeSelf());
     EXPECT_TRUE(over->FadeUI->activeSelf());
@@ -126,14 +144,25 @@ TEST_F(DiscoverTest, ThreeNewFindsShowThreePopupsInOrderEachPayingFiveTimesItsGo
     Continue();
     balance += 5 * s.gold;
     EXPECT_EQ(gold->value, balance);
-    EXPECT_EQ(gold->add, 0);
+    EXPECT_EQ(gold->add, 40);
     EXPECT_EQ(logged.back(), (std::pair<std::string, int>{"AddGold", 5 * s.gold}));
-    EXPECT_TRUE(QueuedOnly(typeid(ShowDiscoverUI)));
+    EXPECT_TRUE(Queued(typeid(ShowDiscoverUI)));
   }
   EXPECT_EQ(logged.size(), 3u);
   EXPECT_TRUE(found->discovers.empty());
   world.Update(0.02f);
   EXPECT_FALSE(ui->owener->activeSelf());
+  EXPECT_EQ(store().GetInt(Keys::Gold()), balance);
+}
+
+TEST_F(DiscoverTest, ABonusPastTheTopOfTheBalanceHoldsItThere) {
+  found->discovers = {ItemType::humanskull};
+  gold->value = std::numeric_limits<int>::max() - 10;
+  Present();
+  Continue();
+  world.Update(0.02f);
+  EXPECT_EQ(gold->value, std::numeric_limits<int>::max());
+  EXPECT_EQ(store().GetInt(Keys::Gold()), std::numeric_limits<int>::max());
 }
 
 }  // namespace
