@@ -66,6 +66,32 @@ void DrawQuad(const RenderContext& ctx, SDL_Texture* texture, const Affine2& m, 
     return;
   }
 
+  // A quarter turn (the quad still axis-aligned on screen) is copied turned: the software
+  // renderer takes two triangles that make an upright rectangle for a plain copy and would lose
+  // the turn, drawing the picture upright and mirrored.
+  if (texture && m.QuarterTurn()) {
+    // Where the own x axis points: up for a turn anticlockwise, down for one clockwise.
+    const bool anticlockwise = m.c > 0;
+    // The own y axis lies against the turn when the picture is mirrored along it.
+    const bool flipY = anticlockwise ? m.b > 0 : m.b < 0;
+    const float w = std::abs(m.c) * local.w * ctx.scale, h = std::abs(m.b) * local.h * ctx.scale;
+    if (w < 0.01f || h < 0.01f) return;
+    const Vec2 centre =
+        ctx.ScreenToOutput(m.Apply({local.x + local.w / 2, local.y + local.h / 2}));
+    const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect src{int(std::lround(uvMin.x * tw)), int(std::lround((1 - uvMax.y) * th)),
+                       std::max(1, int(std::lround((uvMax.x - uvMin.x) * tw))),
+                       std::max(1, int(std::lround((uvMax.y - uvMin.y) * th)))};
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    // SDL turns clockwise on a screen whose y grows downward.
+    SDL_RenderCopyExF(sdl, texture, &src, &dst, anticlockwise ? -90 : 90, nullptr,
+                      flipY ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
+
   // Rotated, skewed or partly sampled: two triangles. The texture's own modulation is reset so
   // only the vertex colour tints it, whatever the last plain copy of the texture left there.
   if (texture) {

@@ -24,6 +24,13 @@ struct Affine2 {
             c * o.b + d * o.d, a * o.tx + b * o.ty + tx, c * o.tx + d * o.ty + ty};
   }
   bool axisAligned() const { return std::abs(b) < 1e-6f && std::abs(c) < 1e-6f; }
+  // Turned a quarter (either way, mirrored or not, any scale): the own axes lie across the
+  // screen's.
+  bool QuarterTurn() const {
+    constexpr float kAcross = 1e-5f;
+    return std::abs(a) <= kAcross * std::abs(c) && std::abs(d) <= kAcross * std::abs(b) &&
+           !axisAligned();
+  }
 
   // The object's own placement in its parent: translate, rotate, scale.
   static Affine2 Local(const GameObject& o);

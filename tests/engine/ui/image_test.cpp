@@ -3,6 +3,9 @@
 
 #include "engine/ui/image.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/render/material.h"
 #include "ui_test_support.h"
 
@@ -115,6 +118,55 @@ TEST_F(ImageTest, RotatedAndScaledImageDrawsWhereItsTransformPutsIt) {
   EXPECT_EQ(Pixel({540, 870}), Rgb(0x00ff00));
   EXPECT_EQ(Pixel({540, 1080}), Rgb(0x000000));
   EXPECT_EQ(Pixel({600, 960}), Rgb(0x000000));
+}
+
+TEST_F(ImageTest, TurnedPictureKeepsItsMarkedTipWhereTheTurnPutsIt) {
+  // An arrow pointing left: a picture twice as wide as tall, grey with a red tip in the middle of
+  // its left edge, drawn 80x40. Positive angles turn anticlockwise on screen, as they do for
+  // world objects. Each case gives, from the image's centre in logical pixels, where the tip
+  // must land; the middles of the other three edges stay grey (a mirrored or unturned picture
+  // puts the tip on one of them).
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(pixels, nullptr);
+  SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0x40, 0x40, 0x40, 0xff));
+  const SDL_Rect tip{0, 1, 2, 2};
+  SDL_FillRect(pixels, &tip, SDL_MapRGBA(pixels->format, 0xff, 0, 0, 0xff));
+  auto arrow = std::make_shared<Sprite>("arrow", pixels);
+
+  struct Case {
+    float degrees;
+    Vec2 tip;
+    Vec2 otherEdges[3];
+  };
+  const Case cases[] = {
+      {0, {-30, 0}, {{30, 0}, {0, 15}, {0, -15}}},
+      {90, {0, -30}, {{0, 30}, {15, 0}, {-15, 0}}},
+      {180, {30, 0}, {{-30, 0}, {0, 15}, {0, -15}}},
+      {-90, {0, 30}, {{0, -30}, {15, 0}, {-15, 0}}},
+      {270, {0, 30}, {{0, -30}, {15, 0}, {-15, 0}}},
+  };
+  const Vec2 centre{540, 960};
+  GameObject* o = Ui("arrow", nullptr, {80, 40}, {0, 0});
+  o->AddComponent<Image>()->sprite = arrow;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    o->localRotation(c.degrees);
+    Draw();
+    EXPECT_EQ(Pixel(centre + c.tip), Rgb(0xff0000));
+    for (Vec2 grey : c.otherEdges) EXPECT_EQ(Pixel(centre + grey), Rgb(0x404040));
+  }
+  o->SetActive(false);
+
+  // Turned about its pivot: a picture pivoting on its bottom left corner and turned a quarter
+  // anticlockwise stands to the left of that corner, its tip at the bottom.
+  GameObject* p = Ui("pivoted", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 40}, {200, 0});
+  p->AddComponent<Image>()->sprite = arrow;
+  p->localRotation(90);
+  Draw();
+  const Vec2 corner{740, 960};
+  EXPECT_EQ(Pixel(corner + Vec2{-20, 10}), Rgb(0xff0000));
+  EXPECT_EQ(Pixel(corner + Vec2{-20, 70}), Rgb(0x404040));
+  EXPECT_EQ(Pixel(corner + Vec2{20, 10}), Rgb(0x000000));
 }
 
 }  // namespace
