@@ -345,7 +345,7 @@ TEST_F(StoreTest, KilledWriterLeavesTheValuesOfTheLastWholeCommit) {
       close(fds[0]);
       Store store(path);
       for (int frame = 1;; ++frame) {
-        for (int k = 0; k < 10; ++k) store.SetInt("k" + std::to_string(k), frame);
+        for (int k = 0; k < 10; ++k) store.SetInt(std::string("k").append(std::to_string(k)), frame);
         if (!store.Commit()) _exit(2);
         if (write(fds[1], &frame, sizeof frame) != sizeof frame) _exit(3);
       }
@@ -371,7 +371,7 @@ TEST_F(StoreTest, KilledWriterLeavesTheValuesOfTheLastWholeCommit) {
     // Every commit that returned is kept; at most the one after it landed too.
     EXPECT_GE(frame, reported);
     EXPECT_LE(frame, reported + 1);
-    for (int k = 1; k < 10; ++k) EXPECT_EQ(store.GetInt("k" + std::to_string(k), -1), frame) << k;
+    for (int k = 1; k < 10; ++k) EXPECT_EQ(store.GetInt(std::string("k").append(std::to_string(k)), -1), frame) << k;
   }
 }
 
