@@ -55,7 +55,7 @@ std::vector<std::string> Ready(const std::string& rewarded, const std::string& i
   return {"--seed", "1",
           "--set",  "ads.rewardedReady=" + rewarded,
           "--set",  "ads.interstitialReady=" + interstitial,
-          "--set",  "ads.rewardedSeconds=" + std::to_string(kVideoSeconds),
+          "--set",  std::string("ads.rewardedSeconds=").append(std::to_string(kVideoSeconds)),
           "--set",  "ads.interstitialCloseSeconds=1"};
 }
 

@@ -86,7 +86,10 @@ Run Play(const std::string& dir, const nlohmann::json& script, std::vector<std::
     WriteFile(dir + "/script.json", script.dump(2));
     cmd += " --script " + Quote(dir + "/script.json");
   }
-  for (auto& a : args) cmd += " " + Quote(a);
+  for (auto& a : args) {
+    cmd += ' ';
+    cmd += Quote(a);
+  }
   cmd += " >/dev/null 2>" + Quote(errFile);
   Run r;
   const int raw = std::system(cmd.c_str());

@@ -107,14 +107,18 @@ GameObject* BuildChest(GameObject* holder, const std::string& n, const std::stri
 }
 
 void BuildGoldAward(GameObject* holder, const std::string& n, int gold) {
-  BuildChest(holder, n, "$" + std::to_string(gold))->AddComponent<GoldAward>()->add = gold;
+  // Appended, not "$" + temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+  BuildChest(holder, n, std::string("$").append(std::to_string(gold)))
+      ->AddComponent<GoldAward>()
+      ->add = gold;
 }
 
 // A card award: the chest with the card on it, the range its gold is drawn from, and the gold
 // award it pays through. The card award is added last, so the book claims it.
 void BuildCardAward(GameObject* holder, const std::string& n, const PageAward& a) {
   GameObject* award =
-      BuildChest(holder, n, "$" + std::to_string(a.gold) + "-" + std::to_string(a.goldMax));
+      BuildChest(holder, n,
+                 std::string("$").append(std::to_string(a.gold)) + "-" + std::to_string(a.goldMax));
   Picture("collectAwardCard" + n, award, Place::At(L::kTopRight, B::kAwardCard, B::kAwardCardPos),
           art::kIconCard);
   award->AddComponent<GoldAward>();

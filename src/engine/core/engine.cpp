@@ -262,22 +262,49 @@ void Engine::LateUpdate() {
 }
 
 void Engine::DestroyRequested() {
-  if (!destroyPending_) return;
-  destroyPending_ = false;
+  if (destroyRequests_.empty()) return;
+  std::vector<std::weak_ptr<GameObject>> requests;
+  requests.swap(destroyRequests_);
+  // The doomed subtrees are the requested objects of the scene with no requested ancestor, taken
+  // in scene order (depth first); each is kept with its path of indices from the scene's roots.
+  // An object under a root that is not in the scene stays asked for until it is.
+  struct Doomed {
+    std::shared_ptr<GameObject> object;
+    std::vector<size_t> path;
+  };
+  std::vector<Doomed> found;
+  const auto& roots = scene_->roots();
+  for (auto& weak : requests) {
+    std::shared_ptr<GameObject> o = weak.lock();
+    if (!o || o->destroyed()) continue;
+    GameObject* top = o.get();
+    GameObject* root = o.get();
+    for (GameObject* p = o->parent(); p; p = p->parent()) {
+      if (p->destroyRequested()) top = p;
+      root = p;
+    }
+    auto rootAt = std::find_if(roots.begin(), roots.end(),
+                               [root](const auto& r) { return r.get() == root; });
+    if (rootAt == roots.end()) {
+      destroyRequests_.push_back(std::move(weak));
+      continue;
+    }
+    if (top != o.get()) continue;  // goes with its requested ancestor
+    Doomed d{std::move(o), {}};
+    for (GameObject* c = d.object.get(); c->parent(); c = c->parent())
+      d.path.push_back(static_cast<size_t>(c->siblingIndex()));
+    d.path.push_back(static_cast<size_t>(rootAt - roots.begin()));
+    std::reverse(d.path.begin(), d.path.end());
+    found.push_back(std::move(d));
+  }
+  if (found.empty()) return;
+  // None is an ancestor of another, so no path is the start of another.
+  std::sort(found.begin(), found.end(),
+            [](const Doomed& a, const Doomed& b) { return a.path < b.path; });
   // Keep the doomed subtrees alive until the registry no longer points into them.
   std::vector<std::shared_ptr<GameObject>> doomed;
-  struct Collect {
-    static void Run(const std::vector<std::shared_ptr<GameObject>>& list,
-                    std::vector<std::shared_ptr<GameObject>>& out) {
-      for (auto& o : list) {
-        if (o->destroyRequested())
-          out.push_back(o);
-        else
-          Run(o->children(), out);
-      }
-    }
-  };
-  Collect::Run(scene_->roots(), doomed);
+  doomed.reserve(found.size());
+  for (auto& d : found) doomed.push_back(std::move(d.object));
   for (auto& o : doomed) o->MarkDestroyed();
   std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
   std::erase_if(unstarted_, [](Behaviour* b) { return b->gameObject()->destroyed(); });

@@ -135,7 +135,8 @@ class Engine {
   std::vector<Behaviour*> pendingWakes_;
   int buildDepth_ = 0;
   uint64_t nextSerial_ = 1;
-  bool destroyPending_ = false;
+  // Objects asked to be destroyed since the last destruction, in the order they were asked.
+  std::vector<std::weak_ptr<GameObject>> destroyRequests_;
 
   float deltaTime_ = 0;
   double time_ = 0;

@@ -178,7 +178,9 @@ void GameObject::Destroy() {
   if (destroyRequested_) return;
   destroyRequested_ = true;
   for (auto& c : children_) c->Destroy();
-  if (Engine::Exists()) Engine::Get().destroyPending_ = true;
+  // Every object asked to go is listed, so the end of the frame finds them without a walk of the
+  // whole scene (a child moved elsewhere before then still goes).
+  if (Engine::Exists()) Engine::Get().destroyRequests_.push_back(weak_from_this());
 }
 
 void GameObject::MarkDestroyed() {

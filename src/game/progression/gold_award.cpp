@@ -65,7 +65,8 @@ void GoldAward::Unlock(World& world) {
       outline->gameObject()->SetActive(true);
       outline->alignment = engine::TextAnchor::MiddleCenter;
       outline->gameObject()->localPosition({0, 0, 0});
-      outline->text = "+" + std::to_string(add);
+      // Appended, not "+" + temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+      outline->text = std::string("+").append(std::to_string(add));
     }
     if (engine::Text* gold = ui->gold.get()) gold->gameObject()->SetActive(false);
   } else {

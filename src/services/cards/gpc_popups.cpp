@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -168,7 +169,8 @@ void GPCDialog::Open() {
   Play(animGP);
   if (auto* rect = self->GetComponent<engine::RectTransform>())
     rect->Set({0, 0}, {1, 1}, rect->pivot(), {0, 0}, {0, 0});
-  if (engine::Text* label = gold.get()) label->text = "$" + GPCard::GoldStr();
+  // Appended, not "$" + temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+  if (engine::Text* label = gold.get()) label->text = std::string("$").append(GPCard::GoldStr());
 }
 
 }  // namespace drelmoor

@@ -183,6 +183,59 @@ TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(log.size(), 1u);  // no hooks after destruction
 }
 
+TEST_F(EngineTest, DestructionRunsInSceneOrderWhateverTheOrderOfTheRequests) {
+  std::vector<std::string> log;
+  GameObject* a = GameObject::Create("a");
+  GameObject* a1 = GameObject::Create("a1", a);
+  GameObject* a2 = GameObject::Create("a2", a);
+  GameObject* b = GameObject::Create("b");
+  GameObject* b1 = GameObject::Create("b1", b);
+  GameObject* keep = GameObject::Create("keep");
+  for (GameObject* o : {a, a1, a2, b, b1, keep}) AddRecorder(o, log, o->name());
+  Step();
+  log.clear();
+  b1->Destroy();
+  a2->Destroy();
+  a1->Destroy();
+  b->Destroy();  // b1 already asked: goes once, with b
+  e.EndFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"a1.destroy", "a2.destroy", "b.destroy", "b1.destroy"}));
+  ASSERT_EQ(a->childCount(), 0);
+  EXPECT_EQ(e.scene().roots().size(), 2u);
+  EXPECT_EQ(e.behaviours().size(), 2u);
+}
+
+TEST_F(EngineTest, AnObjectMovedOutOfADestroyedParentStillGoes) {
+  std::vector<std::string> log;
+  GameObject* parent = GameObject::Create("parent");
+  GameObject* child = GameObject::Create("child", parent);
+  GameObject* home = GameObject::Create("home");
+  AddRecorder(child, log, "child");
+  AddRecorder(home, log, "home");
+  ObjectRef childRef = child;
+  Step();
+  log.clear();
+  parent->Destroy();
+  child->SetParent(home);
+  e.EndFrame();
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(home->childCount(), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"child.destroy"}));
+  // What a destruction asks to destroy goes at the frame's next destruction step.
+  struct Chain : Behaviour {
+    ObjectRef next;
+    void OnDestroy() override {
+      if (next) next->Destroy();
+    }
+  };
+  GameObject* first = GameObject::Create("first");
+  first->AddComponent<Chain>()->next = home;
+  first->Destroy();
+  e.EndFrame();
+  EXPECT_TRUE(e.scene().roots().empty());
+  EXPECT_EQ(log.back(), "home.destroy");
+}
+
 TEST_F(EngineTest, SceneLoadKeepsOnlySurvivingRoots) {
   int built = 0;
   e.RegisterScene("Main", [&] {

@@ -12,10 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
+#include "support/test_files.h"
 #include "engine/platform/store.h"
 
 namespace engine {
@@ -23,12 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using drelmoor::testing::ReadFile;
 
 // What a store opened in a child process saw.
 struct Seen {

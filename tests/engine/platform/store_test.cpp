@@ -14,24 +14,19 @@
 #include <fstream>
 #include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "support/test_files.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using drelmoor::testing::ReadFile;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -345,7 +340,7 @@ TEST_F(StoreTest, KilledWriterLeavesTheValuesOfTheLastWholeCommit) {
       close(fds[0]);
       Store store(path);
       for (int frame = 1;; ++frame) {
-        for (int k = 0; k < 10; ++k) store.SetInt("k" + std::to_string(k), frame);
+        for (int k = 0; k < 10; ++k) store.SetInt(std::string("k").append(std::to_string(k)), frame);
         if (!store.Commit()) _exit(2);
         if (write(fds[1], &frame, sizeof frame) != sizeof frame) _exit(3);
       }
@@ -371,7 +366,7 @@ TEST_F(StoreTest, KilledWriterLeavesTheValuesOfTheLastWholeCommit) {
     // Every commit that returned is kept; at most the one after it landed too.
     EXPECT_GE(frame, reported);
     EXPECT_LE(frame, reported + 1);
-    for (int k = 1; k < 10; ++k) EXPECT_EQ(store.GetInt("k" + std::to_string(k), -1), frame) << k;
+    for (int k = 1; k < 10; ++k) EXPECT_EQ(store.GetInt(std::string("k").append(std::to_string(k)), -1), frame) << k;
   }
 }
 

@@ -66,7 +66,8 @@ inline std::string Status(double chance, int limit, const std::string& rewards =
   std::string p;
   for (int k = 1; k <= 11; ++k)
     p +=
-        (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) + "\":" + std::to_string(chance);
+        std::string(k > 1 ? "," : "").append("\"").append(std::to_string(k)).append("\":").append(
+            std::to_string(chance));
   return R"({"code": 1, "is_open": true, "probability": {"value": {)" + p + R"(}}, "limit": )" +
          std::to_string(limit) + R"(, "reward": {"value": )" + rewards + "}}";
 }
@@ -141,7 +142,7 @@ class CardsTest : public testing::WorldFixture {
 
   void TearDown() override { log_.reset(); }
 
-  std::string PackageUrl() const { return std::string(kBase) + "/v3/package/com.drelmoor.game"; }
+  std::string PackageUrl() const { return std::string(kBase).append("/v3/package/com.drelmoor.game"); }
   // Today's attempts so far, as the saved keys say (without a new-day read).
   void PresetToday(int count) {
     store().SetInt(GPCard::kYesterdayKey, e.deviceClock().LocalDayOfYear());

@@ -59,7 +59,9 @@ void DrawRate(OverConfig& offer, const OverUI& over) {
   const int draw = engine::Engine::Get().random().Range(0, 100);
   offer.rate =
       draw < ShowFinishUI::kHighRateChance ? ShowFinishUI::kHighRate : ShowFinishUI::kLowRate;
-  if (engine::Text* rate = over.rateTxt.get()) rate->text = "X" + std::to_string(offer.rate);
+  // Appended, not "X" + temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+  if (engine::Text* rate = over.rateTxt.get())
+    rate->text = std::string("X").append(std::to_string(offer.rate));
 }
 
 // The gold earned, the multiplied gold on the offer (shown only while a rewarded advert is

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/ui/rich_text.h"
@@ -58,7 +59,13 @@ void Press(World& w, const EntityPtr& g) {
               ", bonus depth " + std::to_string(d));
 
   if (auto tip = g->Get<MeterTip>()) {
-    if (engine::Text* label = tip->meterTip.get()) label->text = "+" + std::to_string(d) + "M";
+    // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + temporary.
+    if (engine::Text* label = tip->meterTip.get()) {
+      std::string shown = "+";
+      shown += std::to_string(d);
+      shown += 'M';
+      label->text = std::move(shown);
+    }
     tip->active(true);
   }
   // The needle stops where it is.

@@ -1,6 +1,7 @@
 #include "game/screens/feel/run_total_label.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
@@ -33,7 +34,9 @@ void RunTotalLabel::LateUpdate(float dt) {
     // A new run starts from nothing without a pop; every landing label pops the total.
     if (shown_ >= 0 && total->gold > shown_) pop_ = 0;
     shown_ = total->gold;
-    if (engine::Text* text = TextIn(gameObject())) text->text = "+" + WorldEx::ToGoldStr(shown_);
+    // Appended, not "+" + temporary: GCC 12 at -O3 warns falsely (-Wrestrict) on that form.
+    if (engine::Text* text = TextIn(gameObject()))
+      text->text = std::string("+").append(WorldEx::ToGoldStr(shown_));
   }
   if (pop_ < kPopTime) {
     pop_ += dt;

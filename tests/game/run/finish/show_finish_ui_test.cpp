@@ -132,7 +132,7 @@ TEST_F(ShowFinishUITest, TheRateIsFiveOnTwelveDrawsInAHundredAndTheGoldTextsUseI
     e.random().InitState(SeedDrawing(c.draw));
     RunNow<ShowFinishUI>();
     EXPECT_EQ(offer->rate, c.rate);
-    EXPECT_EQ(over->rateTxt->text, "X" + std::to_string(c.rate));
+    EXPECT_EQ(over->rateTxt->text, std::string("X").append(std::to_string(c.rate)));
     EXPECT_EQ(TextOf("OverText"), "<b>$1,234</b>");
     EXPECT_EQ(doubleBtn->GetChild(1)->GetComponent<engine::Text>()->text, c.doubled);
     // No rewarded advert is ready, so the offer stays hidden.

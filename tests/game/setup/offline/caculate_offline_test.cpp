@@ -104,9 +104,9 @@ TEST_F(CaculateOfflineTest, MissingOrUnreadableMomentEarnsNothing) {
       "",
       "abc",
       std::to_string(hourAgo) + "x",
-      " " + std::to_string(hourAgo),
-      "+" + std::to_string(hourAgo),
-      "-" + std::to_string(kHour),
+      std::string(" ").append(std::to_string(hourAgo)),
+      std::string("+").append(std::to_string(hourAgo)),
+      std::string("-").append(std::to_string(kHour)),
       "1.3e17",
       "99999999999999999999",
   };
