@@ -125,17 +125,55 @@ async function tapObject(page, name) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
+// The buttons that put away a popup which can land over the screen being tapped: a find
+// discovered in the run's last frames opens its popup over the finish panel.
+const popupButtons = ['discoverContinue', 'lvUpContinue', 'cardCancel', 'cardLimitClose', 'rateUsClose'];
+
+// What is shown, for a failure's message: the active panels, popups and screens.
+function shownPanels(state) {
+  return Object.keys(state.objects)
+    .filter((n) => state.objects[n] && /(Panel|Popup|Screen|Dialog|UI)$/.test(n)).join(' ');
+}
+
 // Taps a button until what it leads to shows: a panel still flying in (slow frames on a busy
-// machine) does not take taps yet.
+// machine) does not take taps yet, and a popup over it is put away first.
 async function tapUntil(page, name, what, test, seconds) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
     const state = await page.evaluate(() => window.drelmoorState());
     if (test(state)) return state;
-    if (Date.now() > end) throw new Error(`timed out after ${seconds} s tapping ${name} for ${what}`);
-    if (state.objects[name]) await tapObject(page, name).catch(() => {});
+    if (Date.now() > end) {
+      throw new Error(`timed out after ${seconds} s tapping ${name} for ${what} ` +
+        `(screen ${state.screen}, game ${JSON.stringify(state.game)}, run ${JSON.stringify(state.run)}, ` +
+        `shown: ${shownPanels(state)})`);
+    }
+    const popup = popupButtons.find((b) => b !== name && state.objects[b]);
+    const target = popup || (state.objects[name] ? name : null);
+    if (target) await tapObject(page, target).catch(() => {});
     await page.waitForTimeout(1000);
   }
+}
+
+// Plays one run from the start screen: the ride down, then taps on alternate sides with the
+// miner at rest in between until the finish panel; a first run's new finds each bring up a
+// discovery popup before it. The sides alternate by taps made, not by turns of the loop, so
+// every run digs the same way however slowly the frames come. Returns the state at the finish.
+async function playRun(page) {
+  await tapUntil(page, 'startBtn', 'the ride down', (s) => s.screen !== 'start', 20);
+  await until(page, 'the miner at the bottom of the hole', (s) => s.objects.digHint, 40);
+  let taps = 0;
+  for (let i = 0; i < 90; i++) {
+    const s = await page.evaluate(() => window.drelmoorState());
+    if (s.objects.finishPanel) break;
+    if (s.objects.discoverContinue) {
+      await page.waitForTimeout(1000);  // the popup lands before its button takes taps
+      await tapObject(page, 'discoverContinue');
+    } else if (s.screen === 'digging') {
+      await page.touchscreen.tap(taps++ % 2 ? 405 : 135, 480);
+    }
+    await page.waitForTimeout(1000);
+  }
+  return until(page, 'the finish panel', (s) => s.objects.finishPanel, 60);
 }
 
 const chromiumPath = findChromium();
@@ -221,31 +259,23 @@ try {
   check(user && user.status === 200,
     `the registration passes the browser's preflight (${JSON.stringify(user || cardRequests)})`);
 
+  // A run's path depends on which taps land between the miner's moves, so a run may pass no
+  // find and earn nothing: the test plays runs until one earns gold.
   const startGold = (await until(page, 'the state', () => true, 5)).game.gold;
   await tapUntil(page, 'mapGo', 'the start screen', (s) => s.screen === 'start', 20);
-  await tapUntil(page, 'startBtn', 'the ride down', (s) => s.screen !== 'start', 20);
-  await until(page, 'the miner at the bottom of the hole', (s) => s.objects.digHint, 40);
-  // Alternate sides with the miner at rest in between, until the run ends; a first run's new
-  // finds each bring up a discovery popup before the finish panel.
-  // The sides alternate by taps made, not by turns of the loop, so every run digs the same way
-  // however slowly the frames come.
-  let taps = 0;
-  for (let i = 0; i < 90; i++) {
-    const s = await page.evaluate(() => window.drelmoorState());
-    if (s.objects.finishPanel) break;
-    if (s.objects.discoverContinue) {
-      await page.waitForTimeout(1000);  // the popup lands before its button takes taps
-      await tapObject(page, 'discoverContinue');
-    } else if (s.screen === 'digging') {
-      await page.touchscreen.tap(taps++ % 2 ? 405 : 135, 480);
-    }
-    await page.waitForTimeout(1000);
+  let booked = null;
+  for (let run = 1; run <= 4; run++) {
+    const before = (await until(page, 'the state', () => true, 5)).game.gold;
+    const finish = await playRun(page);
+    check(finish.screen === 'finish', `run ${run} ends on the finish panel (screen ${finish.screen})`);
+    booked = await tapUntil(page, 'overNormal', `the start screen after run ${run}`,
+      (s) => s.screen === 'start', 30);
+    // The finish panel's gold, and the bonuses of the run's discoveries with it.
+    check(booked.game.gold >= before + booked.run.lastGold,
+      `run ${run} books at least what its panel paid (${before} + ${booked.run.lastGold} -> ${booked.game.gold})`);
+    if (booked.game.gold > before) break;
   }
-  const finish = await until(page, 'the finish panel', (s) => s.objects.finishPanel, 60);
-  check(finish.screen === 'finish', `the run ends on the finish panel (screen ${finish.screen})`);
-  const booked = await tapUntil(page, 'overNormal', 'the start screen after the run',
-    (s) => s.objects.StartUI && s.game.gold !== startGold, 30);
-  check(booked.game.gold > startGold, `the run's gold is booked (${startGold} -> ${booked.game.gold})`);
+  check(booked.game.gold > startGold, `the runs' gold is booked (${startGold} -> ${booked.game.gold})`);
 
   // The frame that booked the gold committed it and asked the page to write it back.
   await page.evaluate(() => window.drelmoorPersisted());
