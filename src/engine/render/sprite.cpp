@@ -183,6 +183,22 @@ bool Sprite::OpaqueRows(int& top, int& bottom) const {
   return bottom > top;
 }
 
+bool Sprite::OpaqueOutputRect(const Rect& dst, Rect& out) const {
+  int top = 0, bottom = 0;
+  if (!OpaqueRows(top, bottom) || size_.y <= 0) return false;
+  const float ky = dst.h / size_.y;
+  const int h = int(size_.y);
+  // (A rounding error away from a whole pixel is that pixel.)
+  auto in = [](float v) { return std::ceil(v - 1e-3f); };
+  auto outward = [](float v) { return std::floor(v + 1e-3f); };
+  const float x0 = in(dst.x), x1 = outward(dst.x + dst.w);
+  const float y0 = in(dst.y + ky * float(top > 0 ? top + 1 : 0));
+  const float y1 = outward(dst.y + ky * float(bottom < h ? bottom - 1 : h));
+  if (x1 <= x0 || y1 <= y0) return false;
+  out = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
 namespace {
 Sprite::DecodeScope*& CurrentScope() {
   static Sprite::DecodeScope* scope = nullptr;

@@ -62,6 +62,11 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // once the pixels are in: what a draw of the whole sprite at full opacity covers for certain.
   // False when the pixels are not in yet or no row is opaque.
   bool OpaqueRows(int& top, int& bottom) const;
+  // What a plain upright copy of the whole sprite at full opacity onto output rectangle `dst`
+  // covers for certain, in whole output pixels: its opaque rows, an edge inside the picture moved
+  // one texel in (filtering blends a texel with its neighbours; the picture's own edges are
+  // clamped). False when the pixels are not in yet or nothing is covered.
+  bool OpaqueOutputRect(const Rect& dst, Rect& out) const;
   // The texture for `renderer`, made on first use; null when it cannot be made. Inside a
   // `DecodeScope` a sprite not decoded yet gives null and joins the scope's decodes instead.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);

@@ -58,26 +58,11 @@ bool SpriteRenderer::OpaqueOutputRect(RenderContext& ctx, Rect& opaque) {
   const Color tint = material ? color * material->color : color;
   if (!s || tint.a < 254.5f / 255 || flipY || !s->decoded()) return false;
   if (gameObject()->lossyScale().y < 0) return false;
-  int top = 0, bottom = 0;
   Rect r;
-  if (!s->OpaqueRows(top, bottom) || !OutputRect(ctx, *this, *s, r)) return false;
+  if (!OutputRect(ctx, *this, *s, r)) return false;
   // A picture that cannot be drawn covers nothing.
   if (!s->TextureFor(ctx.sdl)) return false;
-  // Filtering blends a texel with its neighbours: an edge of the opaque rows inside the picture
-  // moves one texel in (the picture's own edges are clamped, nothing beyond them blends in).
-  // Then whole output pixels inside.
-  const Vec2 px = s->size();
-  const float ky = r.h / px.y;
-  const int h = int(px.y);
-  // (A rounding error away from a whole pixel is that pixel.)
-  auto in = [](float v) { return std::ceil(v - 1e-3f); };
-  auto out = [](float v) { return std::floor(v + 1e-3f); };
-  const float x0 = in(r.x), x1 = out(r.x + r.w);
-  const float y0 = in(r.y + ky * float(top > 0 ? top + 1 : 0));
-  const float y1 = out(r.y + ky * float(bottom < h ? bottom - 1 : h));
-  if (x1 <= x0 || y1 <= y0) return false;
-  opaque = {x0, y0, x1 - x0, y1 - y0};
-  return true;
+  return s->OpaqueOutputRect(r, opaque);
 }
 
 Rect SpriteRenderer::worldBounds() const {

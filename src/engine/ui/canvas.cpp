@@ -163,7 +163,6 @@ void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContex
       inner.rect = mine;
     }
     inner.on = true;
-    SDL_RenderSetClipRect(ctx->sdl, &inner.rect);
   }
   const bool visible = !(inner.on && (inner.rect.w <= 0 || inner.rect.h <= 0));
 
@@ -171,7 +170,7 @@ void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContex
 
   auto drawGraphic = [&](Graphic* g) {
     g->drawOrder_ = rank_ * kRankBand + ++counter_;
-    if (ctx && visible && !g->widgetHidden_) g->Render(*ctx, m, r);
+    if (ctx && visible && !g->widgetHidden_) draws_.push_back({g, m, r, inner});
   };
   for (int i = 0; i < s.graphicCount; ++i) drawGraphic(s.graphics[i]);
   if (s.moreGraphics) {
@@ -183,8 +182,54 @@ void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContex
   }
 
   for (auto& child : o->children()) Walk(child.get(), m, r, ctx, inner);
+}
 
-  if (s.mask && ctx) SDL_RenderSetClipRect(ctx->sdl, clip.on ? &clip.rect : nullptr);
+void Canvas::DrawListed(RenderContext& ctx) {
+  // From the top down: what lies wholly under an opaque graphic drawn later is left out, and a
+  // plain rectangle under one is drawn around it. Only large covers count, so the list stays
+  // short.
+  static std::vector<Rect> opaque;
+  opaque.clear();
+  const Vec2 output = ctx.logicalSize * ctx.scale;
+  const float large = output.x * output.y / 64;
+  for (size_t i = draws_.size(); i-- > 0;) {
+    Listed& d = draws_[i];
+    d.covers = int(opaque.size());
+    ctx.occluders = opaque.data();
+    ctx.occluderCount = d.covers;
+    Rect r;
+    if (d.covers > 0 && d.graphic->OutputBounds(ctx, d.m, d.rect, r) && ctx.Hidden(r)) {
+      d.hidden = true;
+      continue;
+    }
+    if (!d.graphic->OpaqueOutputRect(ctx, d.m, d.rect, r)) continue;
+    if (d.clip.on) {
+      // Only what the clip lets through is covered.
+      const float x0 = std::max(r.x, float(d.clip.rect.x));
+      const float y0 = std::max(r.y, float(d.clip.rect.y));
+      const float x1 = std::min(r.x + r.w, float(d.clip.rect.x + d.clip.rect.w));
+      const float y1 = std::min(r.y + r.h, float(d.clip.rect.y + d.clip.rect.h));
+      if (x1 <= x0 || y1 <= y0) continue;
+      r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (r.w * r.h >= large) opaque.push_back(r);
+  }
+  const Clip* current = nullptr;
+  for (Listed& d : draws_) {
+    if (d.hidden) continue;
+    if (!current || current->on != d.clip.on ||
+        (d.clip.on && !SDL_RectEquals(&current->rect, &d.clip.rect))) {
+      SDL_RenderSetClipRect(ctx.sdl, d.clip.on ? &d.clip.rect : nullptr);
+      current = &d.clip;
+    }
+    ctx.occluders = opaque.data();
+    ctx.occluderCount = d.covers;
+    d.graphic->Render(ctx, d.m, d.rect);
+  }
+  if (current && current->on) SDL_RenderSetClipRect(ctx.sdl, nullptr);
+  ctx.occluders = nullptr;
+  ctx.occluderCount = 0;
+  draws_.clear();
 }
 
 void Canvas::Pass(RenderContext* ctx) {
@@ -192,7 +237,9 @@ void Canvas::Pass(RenderContext* ctx) {
   if (!o) return;
   Place();
   counter_ = 0;
+  draws_.clear();
   Walk(o, Affine2::World(*o), rect(), ctx, Clip{});
+  if (ctx) DrawListed(*ctx);
 }
 
 void Canvas::Refresh() {

@@ -11,7 +11,8 @@
 // The canvas pass (`Refresh`) lays the tree out: re-anchors rect transforms against their
 // parents (a new screen aspect), applies content size fitters and grid layout groups, and ranks
 // the graphics for the interface dispatch. It runs before the pointer events of each frame and
-// again when the canvas draws.
+// again when the canvas draws. Drawing lists the graphics first and leaves out what an opaque
+// picture drawn later covers wholly (see `Graphic::OpaqueOutputRect`); the frame looks the same.
 
 #include <SDL_rect.h>
 
@@ -61,6 +62,19 @@ class Canvas : public Renderer {
   void Walk(GameObject* o, const Affine2& parentM, const Rect& parentRect, RenderContext* ctx,
             const Clip& clip);
   void Pass(RenderContext* ctx);
+  // Draws what the pass listed, in order, leaving out what a later opaque graphic hides.
+  void DrawListed(RenderContext& ctx);
+
+  // A graphic the pass met, to be drawn: its rect and where it goes.
+  struct Listed {
+    Graphic* graphic = nullptr;
+    Affine2 m;
+    Rect rect;
+    Clip clip;
+    int covers = 0;  // how many of the opaque covers lie over it
+    bool hidden = false;
+  };
+  std::vector<Listed> draws_;
 
   double rank_ = 1;
   double counter_ = 0;

@@ -77,6 +77,15 @@ class Graphic : public UIBehaviour, public WorldDrawable {
 
   // Draws the graphic over `local` (its rect), `m` mapping it to the logical screen.
   virtual void Render(RenderContext& ctx, const Affine2& m, const Rect& local) = 0;
+  // For the canvas's pass, which leaves out what a later opaque graphic covers: the output
+  // rectangle (output pixels) that drawing over `local` may touch, and the one it covers wholly
+  // and opaquely. By default a graphic is always drawn and covers nothing.
+  virtual bool OutputBounds(const RenderContext&, const Affine2&, const Rect&, Rect&) const {
+    return false;
+  }
+  virtual bool OpaqueOutputRect(RenderContext&, const Affine2&, const Rect&, Rect&) {
+    return false;
+  }
 
   // Drawn in the world: enabled, shown, active in the hierarchy and under no canvas.
   bool InWorld(SortKey& key) const override;

@@ -38,7 +38,21 @@ class Image : public Graphic {
   };
   bool ComputeQuad(const Rect& rect, Quad& out) const;
 
+  // A plain rectangle (the white sprite, no material) under an opaque graphic drawn later is
+  // drawn only around it: a full-screen dim under a popup's panel fills the screen once, not
+  // twice.
   void Render(RenderContext& ctx, const Affine2& m, const Rect& local) override;
+  bool OutputBounds(const RenderContext& ctx, const Affine2& m, const Rect& local,
+                    Rect& out) const override;
+  // Only an upright, unmirrored copy of the whole decoded picture at full opacity, with no
+  // material, covers anything: its opaque rows.
+  bool OpaqueOutputRect(RenderContext& ctx, const Affine2& m, const Rect& local,
+                        Rect& out) override;
+
+ private:
+  // The quad's rectangle in output pixels when it is drawn as one upright, unmirrored copy.
+  bool UprightOutputRect(const RenderContext& ctx, const Affine2& m, const Quad& q,
+                         Rect& out) const;
 };
 
 }  // namespace engine

@@ -31,6 +31,27 @@ Affine2 Affine2::World(const GameObject& o) {
   return {ex.x - origin.x, ey.x - origin.x, ex.y - origin.y, ey.y - origin.y, origin.x, origin.y};
 }
 
+Rect AlignedOutputRect(const RenderContext& ctx, const Affine2& m, const Rect& local) {
+  const Vec2 p0 = ctx.ScreenToOutput(m.Apply({local.x, local.y}));
+  const Vec2 p1 = ctx.ScreenToOutput(m.Apply({local.x + local.w, local.y + local.h}));
+  // Sizes a rounding error away from whole pixels are whole, so the software renderer keeps its
+  // plain copy instead of a scaled one.
+  auto whole = [](float v) {
+    const float r = std::round(v);
+    return std::abs(v - r) < 1e-3f ? r : v;
+  };
+  return {std::min(p0.x, p1.x), std::min(p0.y, p1.y), whole(std::abs(p1.x - p0.x)),
+          whole(std::abs(p1.y - p0.y))};
+}
+
+void DrawOutputRect(const RenderContext& ctx, SDL_Texture* texture, const Rect& dst, Color tint) {
+  if (tint.a <= 0 || dst.w < 0.01f || dst.h < 0.01f || !texture) return;
+  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+  const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyF(ctx.sdl, texture, nullptr, &d);
+}
+
 void DrawQuad(const RenderContext& ctx, SDL_Texture* texture, const Affine2& m, Rect local,
               Vec2 uvMin, Vec2 uvMax, Color tint) {
   if (tint.a <= 0 || local.w <= 0 || local.h <= 0) return;
@@ -39,16 +60,8 @@ void DrawQuad(const RenderContext& ctx, SDL_Texture* texture, const Affine2& m, 
   const bool wholeTexture = uvMin == Vec2{0, 0} && uvMax == Vec2{1, 1};
 
   if (m.axisAligned() && (wholeTexture || !texture)) {
-    const Vec2 p0 = ctx.ScreenToOutput(m.Apply({local.x, local.y}));
-    const Vec2 p1 = ctx.ScreenToOutput(m.Apply({local.x + local.w, local.y + local.h}));
-    // Sizes a rounding error away from whole pixels are whole, so the software renderer keeps
-    // its plain copy instead of a scaled one.
-    auto whole = [](float v) {
-      const float r = std::round(v);
-      return std::abs(v - r) < 1e-3f ? r : v;
-    };
-    const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), whole(std::abs(p1.x - p0.x)),
-                        whole(std::abs(p1.y - p0.y))};
+    const Rect out = AlignedOutputRect(ctx, m, local);
+    const SDL_FRect dst{out.x, out.y, out.w, out.h};
     if (dst.w < 0.01f || dst.h < 0.01f) return;
     if (!texture) {
       SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);

@@ -43,5 +43,10 @@ struct Affine2 {
 // left), multiplied by `tint`. A null texture fills the quad with `tint`.
 void DrawQuad(const RenderContext& ctx, SDL_Texture* texture, const Affine2& m, Rect local,
               Vec2 uvMin, Vec2 uvMax, Color tint);
+// Where an axis-aligned quad lands in output pixels, as `DrawQuad` copies it (sizes a rounding
+// error away from whole pixels made whole).
+Rect AlignedOutputRect(const RenderContext& ctx, const Affine2& m, const Rect& local);
+// Copies the whole of `texture` onto output rectangle `dst`, upright, multiplied by `tint`.
+void DrawOutputRect(const RenderContext& ctx, SDL_Texture* texture, const Rect& dst, Color tint);
 
 }  // namespace engine
