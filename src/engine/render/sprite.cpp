@@ -135,6 +135,18 @@ SDL_Surface* Sprite::surface() const {
 }
 
 namespace {
+// Whether pixel (x, y) has full alpha.
+bool PixelOpaque(const SDL_Surface* s, int x, int y) {
+  const SDL_PixelFormat* f = s->format;
+  const auto* row = static_cast<const Uint8*>(s->pixels) + size_t(y) * size_t(s->pitch);
+  Uint32 v = 0;
+  std::memcpy(&v, row + size_t(x) * f->BytesPerPixel, f->BytesPerPixel);
+  if (f->BytesPerPixel == 4) return (v & f->Amask) == f->Amask;
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(v, f, &r, &g, &b, &a);
+  return a == 255;
+}
+
 // Whether every pixel of row `y` has full alpha.
 bool RowOpaque(const SDL_Surface* s, int y) {
   const SDL_PixelFormat* f = s->format;
@@ -183,15 +195,59 @@ bool Sprite::OpaqueRows(int& top, int& bottom) const {
   return bottom > top;
 }
 
+bool Sprite::OpaqueBox(int& left, int& top, int& right, int& bottom) const {
+  if (!pending_.empty()) return false;
+  if (!box_) {
+    box_.emplace();
+    SDL_Surface* s = surface_;
+    const bool noAlpha = s && s->format->Amask == 0 && !s->format->palette;
+    if (s && noAlpha) {
+      *box_ = {0, 0, s->w, s->h};
+    } else if (s && s->w > 0 && s->format->BytesPerPixel <= 4 && SDL_LockSurface(s) == 0) {
+      // Each row's opaque run through the middle column; then the run of rows whose common part
+      // of those runs gives the largest area. A panel with a see-through margin, rounded corners
+      // or a shadow below keeps the wide middle of it.
+      const int mid = s->w / 2;
+      std::vector<int> from(size_t(s->h), 0), to(size_t(s->h), 0);
+      for (int y = 0; y < s->h; ++y) {
+        if (!PixelOpaque(s, mid, y)) continue;
+        int l = mid, r = mid + 1;
+        while (l > 0 && PixelOpaque(s, l - 1, y)) --l;
+        while (r < s->w && PixelOpaque(s, r, y)) ++r;
+        from[size_t(y)] = l;
+        to[size_t(y)] = r;
+      }
+      SDL_UnlockSurface(s);
+      long best = 0;
+      for (int t = 0; t < s->h; ++t) {
+        int l = 0, r = s->w;
+        for (int b = t; b < s->h; ++b) {
+          l = std::max(l, from[size_t(b)]);
+          r = std::min(r, to[size_t(b)]);
+          if (r <= l) break;
+          const long area = long(r - l) * long(b + 1 - t);
+          if (area > best) {
+            best = area;
+            *box_ = {l, t, r, b + 1};
+          }
+        }
+      }
+    }
+  }
+  left = (*box_)[0], top = (*box_)[1], right = (*box_)[2], bottom = (*box_)[3];
+  return right > left && bottom > top;
+}
+
 bool Sprite::OpaqueOutputRect(const Rect& dst, Rect& out) const {
-  int top = 0, bottom = 0;
-  if (!OpaqueRows(top, bottom) || size_.y <= 0) return false;
-  const float ky = dst.h / size_.y;
-  const int h = int(size_.y);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (!OpaqueBox(left, top, right, bottom) || size_.x <= 0 || size_.y <= 0) return false;
+  const float kx = dst.w / size_.x, ky = dst.h / size_.y;
+  const int w = int(size_.x), h = int(size_.y);
   // (A rounding error away from a whole pixel is that pixel.)
   auto in = [](float v) { return std::ceil(v - 1e-3f); };
   auto outward = [](float v) { return std::floor(v + 1e-3f); };
-  const float x0 = in(dst.x), x1 = outward(dst.x + dst.w);
+  const float x0 = in(dst.x + kx * float(left > 0 ? left + 1 : 0));
+  const float x1 = outward(dst.x + kx * float(right < w ? right - 1 : w));
   const float y0 = in(dst.y + ky * float(top > 0 ? top + 1 : 0));
   const float y1 = outward(dst.y + ky * float(bottom < h ? bottom - 1 : h));
   if (x1 <= x0 || y1 <= y0) return false;

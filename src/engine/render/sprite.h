@@ -8,6 +8,7 @@
 // draw pass collects the pictures it meets undecoded, decodes them side by side on the decode
 // pool and draws the frame again (see `DecodeScope`), so a screen's new pictures cost one wait.
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,8 +63,12 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // once the pixels are in: what a draw of the whole sprite at full opacity covers for certain.
   // False when the pixels are not in yet or no row is opaque.
   bool OpaqueRows(int& top, int& bottom) const;
+  // A large rectangle of wholly opaque pixels, [left, right) x [top, bottom) counted from the top
+  // left, once the pixels are in (found once per picture): the widest-area part of the opaque
+  // runs through the middle column. False when the pixels are not in yet or nothing is opaque.
+  bool OpaqueBox(int& left, int& top, int& right, int& bottom) const;
   // What a plain upright copy of the whole sprite at full opacity onto output rectangle `dst`
-  // covers for certain, in whole output pixels: its opaque rows, an edge inside the picture moved
+  // covers for certain, in whole output pixels: its opaque box, an edge inside the picture moved
   // one texel in (filtering blends a texel with its neighbours; the picture's own edges are
   // clamped). False when the pixels are not in yet or nothing is covered.
   bool OpaqueOutputRect(const Rect& dst, Rect& out) const;
@@ -100,6 +105,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   mutable SDL_Surface* surface_ = nullptr;
   mutable Vec2 size_;  // settles on the decoded size
   mutable int opaqueTop_ = -1, opaqueBottom_ = -1;  // found on the first ask; -1 before
+  mutable std::optional<std::array<int, 4>> box_;   // left, top, right, bottom; on the first ask
   Vec2 pivot_;
   std::map<SDL_Renderer*, SDL_Texture*> textures_;
 };

@@ -27,14 +27,17 @@ class Probe : public Graphic {
   }
 };
 
-// A 400x400 picture, opaque but for rows [clearFrom, clearTo) of alpha `clearAlpha`.
-std::shared_ptr<Sprite> Card(int clearFrom = 0, int clearTo = 0, Uint8 clearAlpha = 0) {
+// A 400x400 picture, opaque but for rows [clearFrom, clearTo) of alpha `clearAlpha` and a
+// see-through margin of `margin` columns at each side.
+std::shared_ptr<Sprite> Card(int clearFrom = 0, int clearTo = 0, Uint8 clearAlpha = 0,
+                             int margin = 0) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_RGBA32);
   for (int y = 0; y < 400; ++y) {
     auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
     for (int x = 0; x < 400; ++x) {
       row[x * 4] = Uint8(40 + x / 4), row[x * 4 + 1] = 180, row[x * 4 + 2] = Uint8(y / 2);
       row[x * 4 + 3] = y >= clearFrom && y < clearTo ? clearAlpha : 255;
+      if (x < margin || x >= 400 - margin) row[x * 4 + 3] = 0;
     }
   }
   return std::make_shared<Sprite>("card", s);
@@ -63,6 +66,7 @@ TEST_F(CanvasCoverTest, OnlyWhatAnOpaquePictureDrawnLaterCoversWhollyIsLeftOut) 
     Rect under;
     int clearFrom, clearTo;
     Uint8 clearAlpha;
+    int margin;
     float panelAlpha;
     float turn;
     bool flip;
@@ -70,23 +74,28 @@ TEST_F(CanvasCoverTest, OnlyWhatAnOpaquePictureDrawnLaterCoversWhollyIsLeftOut) 
     int draws;
   };
   const Case cases[] = {
-      // what, under: rows [from, to) of alpha, panel alpha, turn, mirrored, clipped, draws
-      {"inside an opaque picture", {400, 800, 200, 200}, 0, 0, 0, 1, 0, false, false, 0},
-      {"to its very edges", {340, 760, 400, 400}, 0, 0, 0, 1, 0, false, false, 0},
-      {"a pixel past its edge", {339, 800, 200, 200}, 0, 0, 0, 1, 0, false, false, 1},
-      {"under its opaque rows", {400, 960, 200, 150}, 0, 150, 0, 1, 0, false, false, 0},
-      {"under its see-through rows", {400, 800, 200, 100}, 0, 150, 0, 1, 0, false, false, 1},
-      {"under a row one step short of opaque", {400, 800, 200, 200}, 199, 200, 254, 1, 0, false,
+      // what, under: rows [from, to) of alpha, side margins, panel alpha, turn, mirrored,
+      // clipped, draws
+      {"inside an opaque picture", {400, 800, 200, 200}, 0, 0, 0, 0, 1, 0, false, false, 0},
+      {"to its very edges", {340, 760, 400, 400}, 0, 0, 0, 0, 1, 0, false, false, 0},
+      {"a pixel past its edge", {339, 800, 200, 200}, 0, 0, 0, 0, 1, 0, false, false, 1},
+      {"under its opaque rows", {400, 960, 200, 150}, 0, 150, 0, 0, 1, 0, false, false, 0},
+      {"under its see-through rows", {400, 800, 200, 100}, 0, 150, 0, 0, 1, 0, false, false, 1},
+      {"under a row one step short of opaque", {400, 800, 200, 200}, 199, 200, 254, 0, 1, 0, false,
        false, 1},
-      {"under the picture faded", {400, 800, 200, 200}, 0, 0, 0, 0.9f, 0, false, false, 1},
-      {"under the picture turned", {500, 900, 80, 80}, 0, 0, 0, 1, 30, false, false, 1},
-      {"under the picture mirrored", {400, 800, 200, 200}, 0, 0, 0, 1, 0, true, false, 1},
-      {"under its shown half", {350, 800, 180, 200}, 0, 0, 0, 1, 0, false, true, 0},
-      {"under its clipped half", {550, 800, 180, 200}, 0, 0, 0, 1, 0, false, true, 1},
+      {"under the picture faded", {400, 800, 200, 200}, 0, 0, 0, 0, 0.9f, 0, false, false, 1},
+      {"under the picture turned", {500, 900, 80, 80}, 0, 0, 0, 0, 1, 30, false, false, 1},
+      {"under the picture mirrored", {400, 800, 200, 200}, 0, 0, 0, 0, 1, 0, true, false, 1},
+      {"under its shown half", {350, 800, 180, 200}, 0, 0, 0, 0, 1, 0, false, true, 0},
+      {"under its clipped half", {550, 800, 180, 200}, 0, 0, 0, 0, 1, 0, false, true, 1},
+      {"inside its see-through side margins", {360, 800, 360, 200}, 0, 0, 0, 3, 1, 0, false,
+       false, 0},
+      {"under a see-through side margin", {341, 800, 360, 200}, 0, 0, 0, 3, 1, 0, false, false,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Image* panel = Panel(Card(c.clearFrom, c.clearTo, c.clearAlpha));
+    Image* panel = Panel(Card(c.clearFrom, c.clearTo, c.clearAlpha, c.margin));
     panel->color = Color{1, 1, 1, c.panelAlpha};
     panel->gameObject()->localRotation(c.turn);
     if (c.flip) panel->gameObject()->localScale({1, -1, 1});
@@ -126,7 +135,7 @@ TEST_F(CanvasCoverTest, ADimUnderAPanelLooksAsWhenDrawnWhole) {
     AddImage(backdrop, Color{0.2f, 0.5f, 0.9f, 1});
     GameObject* dim = Ui("dim", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Image* dimImage = AddImage(dim, Color{0, 0, 0, 0.66f});
-    Image* panel = Panel(Card(0, 30, 0));
+    Image* panel = Panel(Card(0, 30, 0, 5));
     panel->gameObject()->localPosition({13.3f, -7.6f, 0});
     Image* inner = Panel(Card(200, 201, 128));
     inner->gameObject()->localPosition({-60, 300, 0});
