@@ -7,6 +7,7 @@
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
 #include "engine/ui/grid_layout_group.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "toolkit/scene/rotate.h"
 
@@ -15,6 +16,27 @@ namespace {
 
 namespace L = layout;
 namespace R = layout::result;
+
+// Starts decoding the pictures of a panel the screen will show later (the finish panel while the
+// run's finds fly onto the result board), so the panel's first frame does not wait for them.
+class PrefetchPictures : public engine::Behaviour {
+ public:
+  GameObject* panel = nullptr;
+  void Update(float) override {
+    if (done_ || !panel) return;
+    done_ = true;
+    Walk(panel);
+  }
+
+ private:
+  static void Walk(GameObject* o) {
+    for (const auto& b : o->behaviours())
+      if (auto* image = dynamic_cast<engine::Image*>(b.get()); image && image->sprite)
+        image->sprite->Prefetch();
+    for (const auto& child : o->children()) Walk(child.get());
+  }
+  bool done_ = false;
+};
 
 // The list of the run's finds: one entry per kind, laid out on a board. Its grid is the first
 // child of the result screen, where the game looks for it.
@@ -109,6 +131,7 @@ void BuildResultScreen(GameObject* canvas) {
   AddBlock(dim, style::kDim);
   dim->SetActive(false);
   BuildFinishPanel(screen);
+  screen->AddComponent<PrefetchPictures>()->panel = Find("finishPanel");
   screen->SetActive(false);
 }
 

@@ -53,6 +53,11 @@ void DecodeJob::Abandon() {
   }
 }
 
+bool DecodeJob::Ready() {
+  std::lock_guard lock(m_);
+  return state_ == State::Done;
+}
+
 void DecodeJob::RunOnWorker() {
   {
     std::lock_guard lock(m_);

@@ -27,6 +27,8 @@ class DecodeJob {
   // The pixels, owned by the caller from now on (null when the file did not decode, `error` says
   // why). Decodes here when no worker has begun, waits for the worker otherwise. Once only.
   SDL_Surface* Take(std::string& error);
+  // Whether a worker has finished it, so `Take` returns at once.
+  bool Ready();
   // No one will take the pixels: a queued job is dropped, a running one frees them when done.
   void Abandon();
 

@@ -117,6 +117,10 @@ void Sprite::StartDecode() const {
   if (!pending_.empty() && !job_) job_ = DecodePool::Submit(pending_);
 }
 
+bool Sprite::ready() const {
+  return pending_.empty() || (job_ && job_->Ready());
+}
+
 SDL_Surface* Sprite::surface() const {
   if (pending_.empty()) return surface_;
   std::string error;
@@ -283,7 +287,8 @@ bool Sprite::DecodeScope::Finish() {
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
   auto it = textures_.find(renderer);
   if (it != textures_.end()) return it->second;
-  if (!pending_.empty()) {
+  // A decode the pool has finished is taken at once, in or out of a scope.
+  if (!ready()) {
     // Sprites not held by a shared pointer (test fixtures) decode at once instead.
     DecodeScope* scope = CurrentScope();
     if (auto self = scope ? weak_from_this().lock() : nullptr) {

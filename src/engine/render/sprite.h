@@ -75,6 +75,12 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // The texture for `renderer`, made on first use; null when it cannot be made. Inside a
   // `DecodeScope` a sprite not decoded yet gives null and joins the scope's decodes instead.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // Starts decoding the pixels on the decode pool, when they are still to come, so a screen
+  // about to show finds them in: a draw that meets a decode already done takes its pixels then
+  // and there instead of waiting and drawing the frame again.
+  void Prefetch() const { StartDecode(); }
+  // Whether the pixels are in or decoded on the pool, ready to be taken without a wait.
+  bool ready() const;
   // Drops every sprite's texture of a renderer that is about to be destroyed.
   static void ForgetRenderer(SDL_Renderer* renderer);
 

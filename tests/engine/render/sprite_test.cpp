@@ -7,8 +7,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/render/decode_pool.h"
 
@@ -120,6 +122,29 @@ TEST(DecodePoolTest, AbandonedJobsAreNeverWaitedForAndFreeTheirPixels) {
   job->Abandon();
   std::string error;
   EXPECT_EQ(job->Take(error), nullptr);
+}
+
+TEST(DecodePoolTest, APicturePrefetchedAndDoneIsDrawnWithoutDrawingTheFrameAgain) {
+  auto sprite = Sprite::FromFile("soon", RedSvg("soon.svg", 40, 30));
+  ASSERT_NE(sprite, nullptr);
+  sprite->Prefetch();
+  sprite->Prefetch();  // once only
+  // Decoded on the pool meanwhile (bounded: a worker takes a 40x30 picture in microseconds).
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!sprite->ready() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  ASSERT_TRUE(sprite->ready());
+  EXPECT_FALSE(sprite->decoded());
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  Sprite::DecodeScope scope;
+  SDL_Texture* texture = sprite->TextureFor(r);
+  const bool drawnAgain = scope.Finish();
+  EXPECT_FALSE(drawnAgain);
+  EXPECT_NE(texture, nullptr);
+  EXPECT_TRUE(sprite->decoded());
+  Sprite::ForgetRenderer(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
 }
 
 }  // namespace
