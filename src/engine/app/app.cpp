@@ -85,6 +85,8 @@ App::~App() {
   // The engine's objects go before the backend's renderer, whose textures they hold.
   engine_.reset();
   backend_.reset();
+  // A device never let open is not opened on the way out.
+  if (audioHeld_) Audio::Get().ReleaseDevice(false);
   // Decodes still queued are dropped; one that is running finishes on its own.
   DecodePool::Shutdown();
   lock_.reset();
@@ -108,6 +110,11 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Nothing is heard headless: no device is opened, and none is closed at exit.
     Audio::Get().UseNoDevice();
+  } else {
+    // The first frame is drawn before the audio device opens (that can take a tenth of a
+    // second); the sounds asked for meanwhile start with the second frame.
+    Audio::Get().HoldDevice();
+    audioHeld_ = Audio::Get().held();
   }
   // SDL would turn the stop signals into a quit event that only a window's event loop reads; the
   // app catches them itself, headless or not.
@@ -360,6 +367,10 @@ bool App::Step() {
   const std::optional<int64_t> limit = FrameLimit();
   if (limit && framesRun_ >= *limit) return false;
   if (replayBackend_ && replayBackend_->closed()) return false;
+  if (audioHeld_ && framesRun_ > 0) {
+    audioHeld_ = false;
+    Audio::Get().ReleaseDevice();
+  }
   Frame(backend_->NextFrameTime());
   ++framesRun_;
   return !(script_ && !script_->error().empty());
