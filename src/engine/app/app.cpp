@@ -18,6 +18,9 @@
 #include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
 #include "engine/render/decode_pool.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -44,6 +47,19 @@ App::ScreenNamer& Namer() {
 
 double Seconds() {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// Starts the decodes of the pictures the scene shows as built, on the decode pool, so they are
+// in (or nearly) by the first draw: the window opens meanwhile.
+void PrefetchShownPictures(const Scene& scene) {
+  scene.ForEach(
+      [](GameObject* o) {
+        for (SpriteRenderer* r : o->GetComponents<SpriteRenderer>())
+          if (r->sprite && r->enabled()) r->sprite->Prefetch();
+        for (Image* i : o->GetComponents<Image>())
+          if (i->sprite && i->enabled()) i->sprite->Prefetch();
+      },
+      false);
 }
 
 std::string DefaultDataDir() {
@@ -205,6 +221,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     script_.emplace(std::move(*steps), options_.dt, std::move(host));
   }
 
+  // A window is opened once the scene is built: its pictures decode while it opens.
+  std::optional<Vec2i> windowToOpen;
   if (!backend_) {
     if (replay_) {
       std::unique_ptr<SdlBackend> window;
@@ -223,14 +241,12 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
       backend_ = std::make_unique<HeadlessBackend>(size, options_.dt);
     } else {
-      backend_ = SdlBackend::Open(options_.size.value_or(Vec2i{540, 960}));
-      if (!backend_) {
-        error_ = "cannot open a window (try --headless)";
-        return false;
-      }
+      windowToOpen = options_.size.value_or(Vec2i{540, 960});
     }
   }
-  e.screenSize(backend_->logicalSize());
+  // The screen the window will show, until it is open.
+  e.screenSize(windowToOpen ? FitPortrait(windowToOpen->x, windowToOpen->y).logical
+                            : backend_->logicalSize());
 
   StartRecording(defaults, preset);
   if (!error_.empty()) return false;
@@ -241,6 +257,17 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   if (!e.LoadSceneNow(scene)) {
     error_ = "no scene named \"" + scene + "\"";
     return false;
+  }
+  if (windowToOpen) {
+    PrefetchShownPictures(e.scene());
+    backend_ = SdlBackend::Open(*windowToOpen);
+    if (!backend_) {
+      error_ = "cannot open a window (try --headless)";
+      return false;
+    }
+    // The window the system gave may differ from the one asked for; the game follows it as it
+    // follows a resized window.
+    e.screenSize(backend_->logicalSize());
   }
   return true;
 }
