@@ -6,8 +6,8 @@
 #include "content/main_scene/layout.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
-#include "engine/ui/grid_layout_group.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/grid_layout_group.h"
 #include "engine/ui/image.h"
 #include "toolkit/scene/rotate.h"
 
