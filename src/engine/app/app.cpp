@@ -18,6 +18,9 @@
 #include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
 #include "engine/render/decode_pool.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -44,6 +47,19 @@ App::ScreenNamer& Namer() {
 
 double Seconds() {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// Starts the decodes of the pictures the scene shows as built, on the decode pool, so they are
+// in (or nearly) by the first draw: the window opens meanwhile.
+void PrefetchShownPictures(const Scene& scene) {
+  scene.ForEach(
+      [](GameObject* o) {
+        for (SpriteRenderer* r : o->GetComponents<SpriteRenderer>())
+          if (r->sprite && r->enabled()) r->sprite->Prefetch();
+        for (Image* i : o->GetComponents<Image>())
+          if (i->sprite && i->enabled()) i->sprite->Prefetch();
+      },
+      false);
 }
 
 std::string DefaultDataDir() {
@@ -205,6 +221,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     script_.emplace(std::move(*steps), options_.dt, std::move(host));
   }
 
+  // A window is opened once the scene is built: its pictures decode while it opens.
+  std::optional<Vec2i> windowToOpen;
   if (!backend_) {
     if (replay_) {
       std::unique_ptr<SdlBackend> window;
@@ -223,13 +241,12 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
       backend_ = std::make_unique<HeadlessBackend>(size, options_.dt);
     } else {
-      // The window opens when the first frame is ready to be drawn (see OpenWindow).
-      windowToOpen_ = options_.size.value_or(Vec2i{540, 960});
+      windowToOpen = options_.size.value_or(Vec2i{540, 960});
     }
   }
   // The screen the window will show, until it is open.
-  e.screenSize(windowToOpen_ ? FitPortrait(windowToOpen_->x, windowToOpen_->y).logical
-                             : backend_->logicalSize());
+  e.screenSize(windowToOpen ? FitPortrait(windowToOpen->x, windowToOpen->y).logical
+                            : backend_->logicalSize());
 
   StartRecording(defaults, preset);
   if (!error_.empty()) return false;
@@ -241,25 +258,17 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     error_ = "no scene named \"" + scene + "\"";
     return false;
   }
-  return true;
-}
-
-bool App::OpenWindow() {
-  if (!windowToOpen_) return backend_ != nullptr;
-  const Vec2i size = *std::exchange(windowToOpen_, std::nullopt);
-  // Opening a window and its renderer takes longer than anything else before the first frame:
-  // the pictures that frame draws decode on the pool meanwhile.
-  StartFrameDecodes(FitPortrait(size.x, size.y));
-  backend_ = SdlBackend::Open(size);
-  if (!backend_) {
-    windowFailed_ = true;
-    Log("cannot open a window; the game stops");
-    engine_->Quit();
-    return false;
+  if (windowToOpen) {
+    PrefetchShownPictures(e.scene());
+    backend_ = SdlBackend::Open(*windowToOpen);
+    if (!backend_) {
+      error_ = "cannot open a window (try --headless)";
+      return false;
+    }
+    // The window the system gave may differ from the one asked for; the game follows it as it
+    // follows a resized window.
+    e.screenSize(backend_->logicalSize());
   }
-  // The window the system gave may differ from the one asked for; the game follows it as it
-  // follows a resized window.
-  engine_->screenSize(backend_->logicalSize());
   return true;
 }
 
@@ -303,11 +312,8 @@ void App::Frame(double dt) {
   input.BeginFrame();
   std::vector<Lifecycle> lifecycle;
   if (script_ && !script_->BeforeFrame(input, lifecycle)) e.Quit();
-  // Before the first frame's window is open there is nothing to read.
-  if (backend_) {
-    backend_->PollEvents(input, lifecycle);
-    e.screenSize(backend_->logicalSize());
-  }
+  backend_->PollEvents(input, lifecycle);
+  e.screenSize(backend_->logicalSize());
   if (recorder_) RecordFrame(dt, lifecycle);
 
   // 2. Lifecycle notifications to behaviours.
@@ -341,8 +347,8 @@ void App::Frame(double dt) {
   e.RunDueContinuations();
   // 6. Late update.
   e.LateUpdate();
-  // 7. Render (the first frame opens its window here, once it knows what it draws).
-  if (OpenWindow()) backend_->Present();
+  // 7. Render.
+  backend_->Present();
   // 8. End of frame: destruction, end-of-frame steps, the store's commit.
   e.EndFrame();
 
@@ -359,7 +365,7 @@ void App::Frame(double dt) {
       char text[128];
       std::snprintf(text, sizeof text, "%s  %.1f ms  median %.1f  p99 %.1f", screen.c_str(),
                     (now - frameStart) * 1000, f.median, f.p99);
-      if (backend_) backend_->overlay(text);
+      backend_->overlay(text);
     }
   }
 }
@@ -392,8 +398,7 @@ bool App::Step() {
     audioHeld_ = false;
     Audio::Get().ReleaseDevice();
   }
-  // The first frame of a window still to be opened takes the default frame time.
-  Frame(backend_ ? backend_->NextFrameTime() : options_.dt);
+  Frame(backend_->NextFrameTime());
   ++framesRun_;
   return !(script_ && !script_->error().empty());
 }
@@ -412,10 +417,6 @@ int App::Finish() {
   if (script_ && !script_->error().empty()) {
     std::cerr << "drelmoor: " << script_->error() << "\n";
     status = 1;
-  }
-  if (windowFailed_) {
-    std::cerr << "drelmoor: cannot open a window (try --headless)\n";
-    status = kStatusFailed;
   }
   if (const int replayStatus = FinishReplay(); replayStatus != 0) status = replayStatus;
   if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) status = 1;
@@ -463,11 +464,6 @@ bool App::WriteState(const std::string& file) const {
 }
 
 bool App::Screenshot(const std::string& file) {
-  // A shot asked for before the first frame opens the window for it.
-  if (!OpenWindow()) {
-    Log("cannot write screenshot " + file + ": no window");
-    return false;
-  }
   return backend_->Screenshot(file);
 }
 
