@@ -21,6 +21,9 @@
 //                           both medians and means in µs of wall time, their ratios, and the
 //                           entities alive at the boss level's busiest moment (the taps' labels
 //                           and effects end themselves, so they do not pile up).
+//   BM_DoubleEarningsRun    a new run with a full energy bar, so a double-earnings run with its
+//                           dense layout of finds: the CPU median of frames just past the opening
+//                           shaft and near the map's bottom (row 300), and their ratio.
 //
 // The depths of BM_DigsiteFrame run in order on one run. The cell counts show that the ground alive
 // stays the band around the miner, however deep the run goes. Run from a Release build:
@@ -53,6 +56,7 @@
 #include "framework/world.h"
 #include "game/digsite/dig_count.h"
 #include "game/digsite/energy.h"
+#include "game/digsite/ground/genrate_a_ground.h"
 #include "game/digsite/ground.h"
 #include "game/digsite/item.h"
 #include "game/digsite/player.h"
@@ -131,10 +135,12 @@ class Site {
     if (!current) current.reset(new Site);
     return *current;
   }
-  // A new run from the start screen, the same as the first one (same seed, same store).
-  static Site& Fresh() {
+  // A new run from the start screen, the same as the first one (same seed, same store); with
+  // `doubleEarnings` its energy bar fills at the start, so the run is a double-earnings one.
+  static Site& Fresh(bool doubleEarnings = false) {
     current.reset();
-    return Get();
+    current.reset(new Site(doubleEarnings));
+    return *current;
   }
   // Ends the run and the engine, before the program's own teardown begins.
   static void Close() { current.reset(); }
@@ -208,7 +214,7 @@ class Site {
   }
 
  private:
-  Site() {
+  explicit Site(bool doubleEarnings = false) : doubleEarnings_(doubleEarnings) {
     engine::SetLogQuiet(true);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     Runner::world.reset();
@@ -243,12 +249,18 @@ class Site {
     // The needle at the end of its swing: the shallowest shaft, so the run passes row 10.
     if (EntityPtr hand = WorldEx::GetGlobal(*Runner::world, GlobalName::WatchHand))
       if (auto loop = hand->Get<LoopValue>()) loop->value = 1;
+    // A bar a hair short of full: any band's share fills it.
+    if (doubleEarnings_)
+      if (auto energy = g_->Get<Energy>()) energy->value = 0.999f;
     start->onClick();
 
     player_ = g_->Get<Player>();
     auto toucher = g_->Get<Toucher>();
     for (int i = 0; i < kPatience && !toucher->onStart; ++i) Step();
     if (!toucher->onStart) return Fail("the miner never reaches the shaft's bottom");
+    constexpr int kDoubleLayout = 2;
+    if (doubleEarnings_ && GenrateAGround::idx != kDoubleLayout)
+      return Fail("the full energy bar did not make a double-earnings run");
     // As the auto-dig button does: the miner digs by itself and taps no longer dig.
     g_->Add<AutoDig>();
     toucher->Enable = false;
@@ -266,6 +278,7 @@ class Site {
   EntityPtr g_;
   std::shared_ptr<Player> player_;
   Runner* runner_ = nullptr;
+  bool doubleEarnings_ = false;
   bool ok_ = false;
 };
 
@@ -431,6 +444,44 @@ BENCHMARK(BM_BossLevelFrame)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+void BM_DoubleEarningsRun(benchmark::State& state) {
+  Site& site = Site::Fresh(true);
+  const int deep = bench::Smoke() ? 30 : 300;
+  // CPU µs of each of `kFrames` frames from where the run is now.
+  auto time = [&site] {
+    std::vector<double> cpu;
+    for (int i = 0; i < kFrames; ++i) {
+      const double c0 = ThreadSeconds();
+      site.Step();
+      cpu.push_back((ThreadSeconds() - c0) * 1e6);
+    }
+    return Percentile(cpu, 0.5);
+  };
+  bool reached = false;
+  for (auto _ : state) {
+    if (!site.ok()) break;
+    const double w0 = WallSeconds();
+    const int startRow = site.row();
+    const double start = time();
+    if (!site.DigTo(deep)) break;
+    reached = true;
+    const Counts counts = site.Count();
+    const double end = time();
+    state.SetIterationTime(WallSeconds() - w0);
+    state.counters["start_median_us"] = start;
+    state.counters["end_median_us"] = end;
+    state.counters["end_to_start"] = start > 0 ? end / start : 0;
+    state.counters["labels"] = counts.labels;
+    std::printf(
+        "double earnings: row %d %.1f µs, row %d %.1f µs (%.2fx); %d gold labels, %zu "
+        "behaviours (%zu visited per frame)\n",
+        startRow, start, deep, end, start > 0 ? end / start : 0, counts.labels, counts.behaviours,
+        counts.visited);
+  }
+  if (!reached) state.SkipWithError("the double-earnings run did not get down to the depth");
+}
+BENCHMARK(BM_DoubleEarningsRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

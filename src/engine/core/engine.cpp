@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/platform/store.h"
@@ -261,6 +262,34 @@ void Engine::LateUpdate() {
     std::erase_if(updating_, [](const Behaviour* b) { return !b->updates_ && !b->lateUpdates_; });
 }
 
+namespace {
+
+// The serials of the behaviours of some destroyed subtrees.
+struct SerialSpan {
+  uint64_t lo = UINT64_MAX;
+  uint64_t hi = 0;
+
+  void Cover(const GameObject& o) {
+    for (const auto& b : o.behaviours()) {
+      lo = std::min(lo, b->serial());
+      hi = std::max(hi, b->serial());
+    }
+    for (const auto& c : o.children()) Cover(*c);
+  }
+  // Drops the behaviours of destroyed objects from `list`, a list in creation order.
+  void Drop(std::vector<Behaviour*>& list) const {
+    auto first = std::lower_bound(list.begin(), list.end(), lo,
+                                  [](const Behaviour* b, uint64_t s) { return b->serial() < s; });
+    auto last = std::upper_bound(first, list.end(), hi,
+                                 [](uint64_t s, const Behaviour* b) { return s < b->serial(); });
+    auto kept = std::remove_if(first, last,
+                               [](const Behaviour* b) { return b->gameObject()->destroyed(); });
+    list.erase(kept, last);
+  }
+};
+
+}  // namespace
+
 void Engine::DestroyRequested() {
   if (destroyRequests_.empty()) return;
   std::vector<std::weak_ptr<GameObject>> requests;
@@ -306,10 +335,13 @@ void Engine::DestroyRequested() {
   doomed.reserve(found.size());
   for (auto& d : found) doomed.push_back(std::move(d.object));
   for (auto& o : doomed) o->MarkDestroyed();
-  std::erase_if(behaviours_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
-  std::erase_if(unstarted_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
-  std::erase_if(updating_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
-  std::erase_if(pendingWakes_, [](Behaviour* b) { return b->gameObject()->destroyed(); });
+  // The lists hold behaviours in creation order, so those of the doomed subtrees (also any their
+  // OnDestroy added) lie between the oldest and the newest of them: only that stretch is looked
+  // at, the rest of a list moves up as a block.
+  SerialSpan span;
+  for (auto& o : doomed) span.Cover(*o);
+  if (span.lo <= span.hi)
+    for (auto* list : {&behaviours_, &unstarted_, &updating_, &pendingWakes_}) span.Drop(*list);
   for (auto& o : doomed) {
     if (GameObject* p = o->parent()) {
       std::erase_if(p->children_, [&](auto& c) { return c == o; });

@@ -169,6 +169,11 @@ Vec3 GameObject::lossyScale() const {
   return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
+uint32_t detail::NextBehaviourTypeId() {
+  static uint32_t next = 1;  // 0 is "no number"
+  return next++;
+}
+
 void GameObject::AttachBehaviour(Behaviour* b) {
   b->gameObject_ = this;
   if (Engine::Exists()) Engine::Get().OnBehaviourAdded(b);

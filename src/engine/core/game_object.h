@@ -169,6 +169,7 @@ T* GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Behaviour, T>, "components are behaviours");
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
+  raw->typeId_ = detail::BehaviourTypeId<T>();
   behaviours_.push_back(std::move(owned));
   AttachBehaviour(raw);
   return raw;
@@ -177,7 +178,7 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (auto& b : behaviours_)
-    if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    if (auto* t = As<T>(b.get())) return t;
   return nullptr;
 }
 
@@ -185,7 +186,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& b : behaviours_)
-    if (auto* t = dynamic_cast<T*>(b.get())) out.push_back(t);
+    if (auto* t = As<T>(b.get())) out.push_back(t);
   return out;
 }
 

@@ -40,7 +40,7 @@ Scan ScanObject(GameObject* o, const Canvas* self) {
   Scan s;
   for (auto& owned : o->behaviours()) {
     Behaviour* b = owned.get();
-    if (auto* ui = dynamic_cast<UIBehaviour*>(b)) {
+    if (auto* ui = As<UIBehaviour>(b)) {
       switch (ui->uiKind()) {
         case UIBehaviour::Kind::RectTransform:
           s.rt = static_cast<RectTransform*>(ui);
@@ -65,7 +65,7 @@ Scan ScanObject(GameObject* o, const Canvas* self) {
           break;
       }
     } else if (b != self) {
-      if (auto* c = dynamic_cast<Canvas*>(b); c && c->overrideSorting && c->enabled())
+      if (auto* c = As<Canvas>(b); c && c->overrideSorting && c->enabled())
         s.sortsAlone = true;
     }
   }
@@ -177,7 +177,7 @@ void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContex
   if (s.moreGraphics) {
     int seen = 0;
     for (auto& owned : o->behaviours()) {
-      auto* g = dynamic_cast<Graphic*>(owned.get());
+      auto* g = As<Graphic>(owned.get());
       if (g && g->enabled() && ++seen > 4) drawGraphic(g);
     }
   }

@@ -20,12 +20,12 @@ void Send(GameObject* o, Fn fn) {
 
 // A pressable widget, or anything that is not a passive part of the interface.
 bool ActsOnPresses(Behaviour* b) {
-  if (dynamic_cast<IPointerHandler*>(b)) return true;
-  return !dynamic_cast<UIBehaviour*>(b) && !dynamic_cast<Canvas*>(b);
+  if (As<IPointerHandler>(b)) return true;
+  return !As<UIBehaviour>(b) && !As<Canvas>(b);
 }
 
 bool TakesDrags(Behaviour* b) {
-  return dynamic_cast<IDragHandler*>(b) != nullptr;
+  return As<IDragHandler>(b) != nullptr;
 }
 
 template <class Pred>
@@ -42,7 +42,7 @@ GameObject* EventSystem::Raycast(Vec2 p) {
   double bestOrder = 0;
   for (Behaviour* b : Engine::Get().behaviours()) {
     if (!b->raycastTarget() || !b->isActiveAndEnabled()) continue;
-    if (auto* g = dynamic_cast<Graphic*>(b)) {
+    if (auto* g = As<Graphic>(b)) {
       if (!g->Contains(p)) continue;
     } else {
       Rect r;

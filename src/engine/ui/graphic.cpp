@@ -76,7 +76,7 @@ bool Graphic::InWorld(SortKey& key) const {
   // looked at first.
   auto hasCanvas = [](const GameObject* p) {
     for (const auto& b : p->behaviours())
-      if (dynamic_cast<const Canvas*>(b.get())) return true;
+      if (As<Canvas>(b.get())) return true;
     return false;
   };
   if (hasCanvas(root)) return false;

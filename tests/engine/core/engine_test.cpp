@@ -236,6 +236,38 @@ TEST_F(EngineTest, AnObjectMovedOutOfADestroyedParentStillGoes) {
   EXPECT_EQ(log.back(), "home.destroy");
 }
 
+TEST_F(EngineTest, DestructionAmongOlderAndNewerBehavioursLeavesTheOthersInTheirPasses) {
+  // Kept and doomed objects made in turns, so the doomed behaviours lie among kept ones in every
+  // list; one doomed object also has a behaviour that never started (inactive child).
+  std::vector<std::string> log;
+  std::vector<GameObject*> made;
+  for (std::string tag : {"k1", "d1", "k2", "d2", "k3"}) {
+    GameObject* o = GameObject::Create(tag);
+    AddRecorder(o, log, tag);
+    made.push_back(o);
+  }
+  GameObject* waiting = GameObject::Create("w", made[3]);
+  waiting->SetActive(false);
+  AddRecorder(waiting, log, "w");
+  struct Replaces : Behaviour {
+    std::vector<std::string>* log;
+    void OnDestroy() override { AddRecorder(GameObject::Create("n"), *log, "n"); }
+  };
+  made[1]->AddComponent<Replaces>()->log = &log;
+  Step();
+  made[1]->Destroy();
+  made[3]->Destroy();
+  e.EndFrame();
+  log.clear();
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"n.start", "k1.update", "k2.update", "k3.update",
+                                           "n.update", "k1.late", "k2.late", "k3.late",
+                                           "n.late"}));
+  std::vector<std::string> names;
+  for (Behaviour* b : e.behaviours()) names.push_back(b->gameObject()->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"k1", "k2", "k3", "n"}));
+}
+
 TEST_F(EngineTest, SceneLoadKeepsOnlySurvivingRoots) {
   int built = 0;
   e.RegisterScene("Main", [&] {
