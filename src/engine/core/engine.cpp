@@ -218,11 +218,13 @@ void Engine::StartAndUpdate() {
     }
     std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
   }
-  const size_t n = updating_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = updating_[i];
+  inPass_ = true;
+  passEnd_ = updating_.size();
+  for (passAt_ = 0; passAt_ < passEnd_; ++passAt_) {
+    Behaviour* b = updating_[passAt_];
     if (b->updates_ && b->isActiveAndEnabled()) b->Update(deltaTime_);
   }
+  inPass_ = false;
 }
 
 void Engine::RunDueContinuations() {
@@ -250,16 +252,37 @@ void Engine::RunDueContinuations() {
 }
 
 void Engine::LateUpdate() {
-  const size_t n = updating_.size();
   bool idle = false;
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = updating_[i];
+  inPass_ = true;
+  passEnd_ = updating_.size();
+  for (passAt_ = 0; passAt_ < passEnd_; ++passAt_) {
+    Behaviour* b = updating_[passAt_];
     if (b->lateUpdates_ && b->isActiveAndEnabled()) b->LateUpdate(deltaTime_);
-    idle = idle || (!b->updates_ && !b->lateUpdates_);
+    idle = idle || (!b->updates_ && !b->lateUpdates_) || !b->gameObject_->activeInHierarchy();
   }
-  // Behaviours with nothing to do per frame leave the passes for good.
+  inPass_ = false;
+  // Behaviours with nothing to do per frame leave the passes for good; those on inactive objects
+  // (a find's landed label, a closed panel) until their object is active again.
   if (idle)
-    std::erase_if(updating_, [](const Behaviour* b) { return !b->updates_ && !b->lateUpdates_; });
+    std::erase_if(updating_, [](Behaviour* b) {
+      if (!b->updates_ && !b->lateUpdates_) return true;
+      if (b->gameObject_->activeInHierarchy()) return false;
+      b->parked_ = true;
+      return true;
+    });
+}
+
+void Engine::Unpark(Behaviour* b) {
+  if (!b->parked_) return;
+  b->parked_ = false;
+  auto at = std::upper_bound(updating_.begin(), updating_.end(), b->serial_,
+                             [](uint64_t s, const Behaviour* o) { return s < o->serial_; });
+  const size_t index = static_cast<size_t>(at - updating_.begin());
+  updating_.insert(at, b);
+  if (!inPass_) return;
+  // The pass visits what lies ahead of it, as if the behaviour had never left.
+  ++passEnd_;
+  if (index <= passAt_) ++passAt_;
 }
 
 namespace {
