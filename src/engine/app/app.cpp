@@ -18,6 +18,9 @@
 #include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
 #include "engine/render/decode_pool.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -44,6 +47,19 @@ App::ScreenNamer& Namer() {
 
 double Seconds() {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// Starts the decodes of the pictures the scene shows as built, on the decode pool, so they are
+// in (or nearly) by the first draw: the window opens meanwhile.
+void PrefetchShownPictures(const Scene& scene) {
+  scene.ForEach(
+      [](GameObject* o) {
+        for (SpriteRenderer* r : o->GetComponents<SpriteRenderer>())
+          if (r->sprite && r->enabled()) r->sprite->Prefetch();
+        for (Image* i : o->GetComponents<Image>())
+          if (i->sprite && i->enabled()) i->sprite->Prefetch();
+      },
+      false);
 }
 
 std::string DefaultDataDir() {
@@ -85,6 +101,8 @@ App::~App() {
   // The engine's objects go before the backend's renderer, whose textures they hold.
   engine_.reset();
   backend_.reset();
+  // A device never let open is not opened on the way out.
+  if (audioHeld_) Audio::Get().ReleaseDevice(false);
   // Decodes still queued are dropped; one that is running finishes on its own.
   DecodePool::Shutdown();
   lock_.reset();
@@ -108,6 +126,11 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Nothing is heard headless: no device is opened, and none is closed at exit.
     Audio::Get().UseNoDevice();
+  } else {
+    // The first frame is drawn before the audio device opens (that can take a tenth of a
+    // second); the sounds asked for meanwhile start with the second frame.
+    Audio::Get().HoldDevice();
+    audioHeld_ = Audio::Get().held();
   }
   // SDL would turn the stop signals into a quit event that only a window's event loop reads; the
   // app catches them itself, headless or not.
@@ -198,6 +221,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     script_.emplace(std::move(*steps), options_.dt, std::move(host));
   }
 
+  // A window is opened once the scene is built: its pictures decode while it opens.
+  std::optional<Vec2i> windowToOpen;
   if (!backend_) {
     if (replay_) {
       std::unique_ptr<SdlBackend> window;
@@ -216,14 +241,12 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
       backend_ = std::make_unique<HeadlessBackend>(size, options_.dt);
     } else {
-      backend_ = SdlBackend::Open(options_.size.value_or(Vec2i{540, 960}));
-      if (!backend_) {
-        error_ = "cannot open a window (try --headless)";
-        return false;
-      }
+      windowToOpen = options_.size.value_or(Vec2i{540, 960});
     }
   }
-  e.screenSize(backend_->logicalSize());
+  // The screen the window will show, until it is open.
+  e.screenSize(windowToOpen ? FitPortrait(windowToOpen->x, windowToOpen->y).logical
+                            : backend_->logicalSize());
 
   StartRecording(defaults, preset);
   if (!error_.empty()) return false;
@@ -234,6 +257,17 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
   if (!e.LoadSceneNow(scene)) {
     error_ = "no scene named \"" + scene + "\"";
     return false;
+  }
+  if (windowToOpen) {
+    PrefetchShownPictures(e.scene());
+    backend_ = SdlBackend::Open(*windowToOpen);
+    if (!backend_) {
+      error_ = "cannot open a window (try --headless)";
+      return false;
+    }
+    // The window the system gave may differ from the one asked for; the game follows it as it
+    // follows a resized window.
+    e.screenSize(backend_->logicalSize());
   }
   return true;
 }
@@ -360,6 +394,10 @@ bool App::Step() {
   const std::optional<int64_t> limit = FrameLimit();
   if (limit && framesRun_ >= *limit) return false;
   if (replayBackend_ && replayBackend_->closed()) return false;
+  if (audioHeld_ && framesRun_ > 0) {
+    audioHeld_ = false;
+    Audio::Get().ReleaseDevice();
+  }
   Frame(backend_->NextFrameTime());
   ++framesRun_;
   return !(script_ && !script_->error().empty());

@@ -101,6 +101,7 @@ class App {
   std::unique_ptr<FolderLock> lock_;  // held until the store is closed
   struct sigaction oldTerm_ {}, oldInt_ {};
   bool signalsCaught_ = false;
+  bool audioHeld_ = false;  // the audio device waits for the first frame to be shown
   int64_t framesRun_ = 0;
 
   std::string gameVersion_ = "unknown";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -92,17 +93,42 @@ void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport) {
     if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer, &r);
 }
 
-bool SavePng(SDL_Renderer* renderer, int w, int h, const std::string& file) {
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!shot) return false;
+namespace {
+double Milliseconds() {
+  return double(SDL_GetPerformanceCounter()) * 1000 / double(SDL_GetPerformanceFrequency());
+}
+
+// Writes `pixels` (RGBA) to `file`, logging why not; with --verbose also what the shot cost.
+bool WriteShot(const SDL_Surface* pixels, const std::string& file, double startedAt,
+               double drawnAt) {
   std::string error;
+  if (!WritePng(pixels, file, error)) {
+    Log("cannot write screenshot " + file + ": " + error);
+    return false;
+  }
+  if (LogVerbose()) {
+    char line[96];
+    std::snprintf(line, sizeof line, ": drawn in %.1f ms, written in %.1f ms", drawnAt - startedAt,
+                  Milliseconds() - drawnAt);
+    LogDebug("screenshot " + file + line);
+  }
+  return true;
+}
+}  // namespace
+
+bool SavePng(SDL_Renderer* renderer, int w, int h, const std::string& file, double startedAt) {
+  const double drawnAt = Milliseconds();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) {
+    Log("cannot write screenshot " + file + ": out of memory");
+    return false;
+  }
   bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
                                  shot->pitch) == 0;
   if (!ok)
-    error = std::string("cannot read the frame: ") + SDL_GetError();
+    Log("cannot write screenshot " + file + ": cannot read the frame: " + SDL_GetError());
   else
-    ok = WritePng(shot, file, error);
-  if (!ok) Log("cannot write screenshot " + file + ": " + error);
+    ok = WriteShot(shot, file, startedAt, drawnAt);
   SDL_FreeSurface(shot);
   return ok;
 }
@@ -301,9 +327,10 @@ void SdlBackend::Present() {
 }
 
 bool SdlBackend::Screenshot(const std::string& file) {
+  const double startedAt = Milliseconds();
   DrawFrame(renderer_, viewport_);
   DrawOverlay(renderer_, viewport_.scale);
-  return SavePng(renderer_, viewport_.output.x, viewport_.output.y, file);
+  return SavePng(renderer_, viewport_.output.x, viewport_.output.y, file, startedAt);
 }
 
 // --- headless ---
@@ -349,9 +376,16 @@ bool HeadlessBackend::Screenshot(const std::string& file) {
       return false;
     }
   }
+  const double startedAt = Milliseconds();
   DrawFrame(renderer_, viewport_);
   DrawOverlay(renderer_, viewport_.scale);
-  return SavePng(renderer_, viewport_.output.x, viewport_.output.y, file);
+  // The software renderer draws into the shot's own surface: once its queued draws are done,
+  // the pixels are written from there, without reading them back.
+  if (SDL_RenderFlush(renderer_) != 0) {
+    Log(std::string("cannot write screenshot ") + file + ": " + SDL_GetError());
+    return false;
+  }
+  return WriteShot(surface_, file, startedAt, Milliseconds());
 }
 
 }  // namespace engine

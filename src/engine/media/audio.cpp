@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -61,6 +62,10 @@ bool Audio::Open() {
     CloseAfterShutdown();
   }
   if (state_ == State::Failed || state_ == State::NoDevice) return false;
+  if (held_) {
+    wanted_ = true;
+    return false;
+  }
 
   static bool decodersLoaded = false;
   if (!decodersLoaded) {
@@ -92,9 +97,52 @@ bool Audio::Open() {
 void Audio::UseNoDevice() {
   if (state_ == State::Open) Mix_CloseAudio();
   state_ = State::NoDevice;
+  held_ = wanted_ = false;
+  waitingEffects_.clear();
+  waitingMusic_ = Waiting{};
   slots_.clear();
   clips_.clear();
   musicToken_ = 0;
+}
+
+void Audio::HoldDevice() {
+  // A device that went with an earlier SDL shutdown is forgotten first.
+  if (state_ == State::Open && !SDL_WasInit(SDL_INIT_AUDIO)) CloseAfterShutdown();
+  if (state_ == State::Closed) held_ = true;
+}
+
+void Audio::ReleaseDevice(bool startWaiting) {
+  if (!held_) return;
+  held_ = false;
+  std::vector<Waiting> effects = std::move(waitingEffects_);
+  const Waiting music = std::exchange(waitingMusic_, Waiting{});
+  waitingEffects_.clear();
+  if (!std::exchange(wanted_, false) || !startWaiting || !Open() || !live()) return;
+  if (music.token && music.token == musicToken_) {
+    if (Mix_Music* m = music.clip->music(); m && Mix_PlayMusic(m, music.loop ? -1 : 1) == 0) {
+      Mix_VolumeMusic(MixVolume(music.volume));
+      if (paused_) Mix_PauseMusic();
+    }
+  }
+  const double now = paused_ ? pausedAt_ : Now();
+  for (Waiting& w : effects)
+    if (w.loop || w.end > now) Start(*w.clip, w.volume, w.loop, w.end, w.token);
+}
+
+std::shared_ptr<AudioClip> Audio::Cached(const AudioClip& clip) const {
+  auto it = clips_.find(clip.file());
+  return it != clips_.end() && it->second.get() == &clip ? it->second : nullptr;
+}
+
+int Audio::ChannelOf(Voice v) const {
+  if (!v.token) return -1;
+  if (v.channel >= 0)
+    return size_t(v.channel) < slots_.size() && slots_[size_t(v.channel)].token == v.token
+               ? v.channel
+               : -1;
+  for (size_t ch = 0; ch < slots_.size(); ++ch)
+    if (slots_[ch].token == v.token) return int(ch);
+  return -1;
 }
 
 bool Audio::live() {
@@ -187,8 +235,19 @@ void Audio::Reap(double now) {
 }
 
 Audio::Voice Audio::PlayEffect(AudioClip& clip, float volume, bool loop, double endTime) {
-  const Voice silent{-1, nextToken_++};
-  if (!Open() || !live()) return silent;
+  const uint64_t token = nextToken_++;
+  if (!Open() || !live()) {
+    if (held_)
+      if (auto shared = Cached(clip))
+        waitingEffects_.push_back(Waiting{std::move(shared), volume, loop, endTime, token});
+    return Voice{-1, token};
+  }
+  return Start(clip, volume, loop, endTime, token);
+}
+
+Audio::Voice Audio::Start(AudioClip& clip, float volume, bool loop, double endTime,
+                          uint64_t token) {
+  const Voice silent{-1, token};
   Mix_Chunk* chunk = clip.chunk();
   if (!chunk) return silent;
   Reap(paused_ ? pausedAt_ : Now());
@@ -207,27 +266,32 @@ Audio::Voice Audio::PlayEffect(AudioClip& clip, float volume, bool loop, double 
   }
   if (size_t(ch) >= slots_.size()) slots_.resize(size_t(ch) + 1);
   Mix_Volume(ch, MixVolume(volume));
-  slots_[size_t(ch)] = Slot{silent.token, endTime, loop};
-  return Voice{ch, silent.token};
+  // A play that waited for the device may start while the game is in the background.
+  if (paused_) Mix_Pause(ch);
+  slots_[size_t(ch)] = Slot{token, endTime, loop};
+  return Voice{ch, token};
 }
 
 void Audio::Stop(Voice v) {
-  if (v.channel < 0 || size_t(v.channel) >= slots_.size()) return;
-  Slot& s = slots_[size_t(v.channel)];
-  if (s.token != v.token) return;
-  s.token = 0;
-  if (live()) Mix_HaltChannel(v.channel);
+  if (v.channel < 0) std::erase_if(waitingEffects_, [&](const Waiting& w) { return w.token == v.token; });
+  const int ch = ChannelOf(v);
+  if (ch < 0) return;
+  slots_[size_t(ch)].token = 0;
+  if (live()) Mix_HaltChannel(ch);
 }
 
 void Audio::SetVolume(Voice v, float volume) {
-  if (v.channel < 0 || size_t(v.channel) >= slots_.size()) return;
-  if (slots_[size_t(v.channel)].token != v.token || !live()) return;
-  Mix_Volume(v.channel, MixVolume(volume));
+  if (v.channel < 0)
+    for (Waiting& w : waitingEffects_)
+      if (w.token == v.token) w.volume = volume;
+  const int ch = ChannelOf(v);
+  if (ch < 0 || !live()) return;
+  Mix_Volume(ch, MixVolume(volume));
 }
 
 bool Audio::Sounding(Voice v) {
-  if (v.channel < 0 || size_t(v.channel) >= slots_.size()) return false;
-  return slots_[size_t(v.channel)].token == v.token && live() && Mix_Playing(v.channel);
+  const int ch = ChannelOf(v);
+  return ch >= 0 && live() && Mix_Playing(ch);
 }
 
 int Audio::busyChannels() const {
@@ -241,7 +305,12 @@ int Audio::busyChannels() const {
 uint64_t Audio::PlayMusic(AudioClip& clip, float volume, bool loop) {
   const uint64_t token = nextToken_++;
   musicToken_ = token;
-  if (!Open() || !live()) return token;
+  waitingMusic_ = Waiting{};
+  if (!Open() || !live()) {
+    if (held_)
+      if (auto shared = Cached(clip)) waitingMusic_ = Waiting{std::move(shared), volume, loop, 0, token};
+    return token;
+  }
   Mix_Music* m = clip.music();
   if (!m) return token;
   if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
@@ -257,11 +326,14 @@ uint64_t Audio::PlayMusic(AudioClip& clip, float volume, bool loop) {
 void Audio::StopMusic(uint64_t token) {
   if (!token || token != musicToken_) return;
   musicToken_ = 0;
+  waitingMusic_ = Waiting{};
   if (live()) Mix_HaltMusic();
 }
 
 void Audio::SetMusicVolume(uint64_t token, float volume) {
-  if (!token || token != musicToken_ || !live()) return;
+  if (!token || token != musicToken_) return;
+  if (waitingMusic_.token == token) waitingMusic_.volume = volume;
+  if (!live()) return;
   Mix_VolumeMusic(MixVolume(volume));
 }
 
@@ -273,6 +345,7 @@ void Audio::Pause(bool paused) {
   } else {
     const double away = std::max(0.0, now - pausedAt_);
     for (Slot& s : slots_) s.end += away;
+    for (Waiting& w : waitingEffects_) w.end += away;
   }
   paused_ = paused;
   if (!live()) return;

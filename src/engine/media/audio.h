@@ -4,6 +4,10 @@
 // dummy driver (silent, but clips still decode and players keep time). When not even that opens,
 // it logs once and stays silent; players are timed by clip lengths all the same.
 //
+// The app may hold the device shut for a while (a window's first frame comes before the device,
+// whose opening can take a tenth of a second): what is played meanwhile waits, and starts when
+// the device is let open, unless its time ran out or it was stopped meanwhile.
+//
 // Effects play on mixer channels, allocated as overlapping sounds need them; each play is a
 // `Voice` that stays valid until its sound ends or is stopped, so a player never stops a channel
 // that meanwhile plays somebody else's sound. Music streams through the mixer's one music stream.
@@ -31,6 +35,13 @@ class Audio {
   // No device at all, from now on (headless play): nothing is opened, so nothing is waited for at
   // exit; players are timed by the clips' lengths, which WAV files give without a device.
   void UseNoDevice();
+  // Nothing opens the device until `ReleaseDevice`; plays wait for it.
+  void HoldDevice();
+  // Lets the device open. When anything asked for it while held, it opens now and the music and
+  // the effects still due start; with `startWaiting` false (the game is closing) what waited is
+  // dropped and nothing opens.
+  void ReleaseDevice(bool startWaiting = true);
+  bool held() const { return held_; }
   // The SDL audio driver in use ("dummy" headless), empty when silent.
   std::string driver();
 
@@ -73,6 +84,12 @@ class Audio {
   bool live();
   void Reap(double now);
   void CloseAfterShutdown();
+  // The channel a voice sounds on: its own, or, for a play that waited for the device, the one
+  // it got when the device opened. -1: none.
+  int ChannelOf(Voice v) const;
+  // The cache's own handle on `clip` (null for a clip the cache does not hold).
+  std::shared_ptr<AudioClip> Cached(const AudioClip& clip) const;
+  Voice Start(AudioClip& clip, float volume, bool loop, double endTime, uint64_t token);
 
   enum class State { Closed, Open, Failed, NoDevice };
   State state_ = State::Closed;
@@ -86,6 +103,18 @@ class Audio {
     bool loop = false;
   };
   std::vector<Slot> slots_;
+  // Plays waiting for the held device.
+  bool held_ = false;
+  bool wanted_ = false;  // something asked for the device while it was held
+  struct Waiting {
+    std::shared_ptr<AudioClip> clip;
+    float volume = 1;
+    bool loop = false;
+    double end = 0;
+    uint64_t token = 0;
+  };
+  std::vector<Waiting> waitingEffects_;
+  Waiting waitingMusic_;  // token 0: none
   std::map<std::string, std::shared_ptr<AudioClip>> clips_;
   // Device format, for clip lengths.
   int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // Writes pixels as a PNG file with fast compression: screenshots are test artefacts and bug
-// report attachments, written often and looked at once, so speed beats a smaller file.
+// report attachments, written often and looked at once, so speed beats a smaller file. Bands of
+// rows are packed side by side on a few threads.
 
 #include <string>
 

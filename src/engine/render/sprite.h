@@ -65,6 +65,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // The texture for `renderer`, made on first use; null when it cannot be made. Inside a
   // `DecodeScope` a sprite not decoded yet gives null and joins the scope's decodes instead.
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
+  // Starts decoding the pixels on the decode pool, ahead of the first draw (once; nothing when
+  // they are in already).
+  void Prefetch() const { StartDecode(); }
   // Drops every sprite's texture of a renderer that is about to be destroyed.
   static void ForgetRenderer(SDL_Renderer* renderer);
 

@@ -254,5 +254,43 @@ TEST_F(AudioSourceTest, DeviceOpensAgainAfterTheAppShutSdlDown) {
   EXPECT_EQ(Mix_Playing(-1), mixing + 1);
 }
 
+TEST_F(AudioSourceTest, PlaysWaitForAHeldDeviceAndStartWhenItOpensIfStillDue) {
+  SDL_Quit();  // a fresh start: nothing open
+  Audio& audio = Audio::Get();
+  audio.HoldDevice();
+  ASSERT_TRUE(audio.held());
+  AudioSource* bgm = NewSource("bgm");
+  bgm->music = true;
+  bgm->loop = true;
+  bgm->clip = AudioClip::Load("Audios/long");
+  AudioSource* longShot = NewSource("long");
+  AudioSource* shortShot = NewSource("short");
+  AudioSource* stopped = NewSource("stopped");
+  stopped->loop = true;
+  stopped->clip = AudioClip::Load("Audios/beep");
+  bgm->Play();
+  bgm->volume(0.4f);
+  longShot->PlayOneShot(AudioClip::Load("Audios/long"));
+  shortShot->PlayOneShot(AudioClip::Load("Audios/beep"));
+  stopped->Play();
+  Step(0.6f);  // the short one's time runs out before the device opens
+  stopped->Stop();
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO)) << "a held device opened";
+  EXPECT_TRUE(longShot->isPlaying());
+
+  audio.ReleaseDevice();
+  EXPECT_FALSE(audio.held());
+  EXPECT_EQ(audio.driver(), "dummy");
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 51);  // the volume set while it waited (0.4 of 128)
+  EXPECT_EQ(Mix_Playing(-1), 1) << "only the long shot is still due";
+  EXPECT_EQ(audio.busyChannels(), 1);
+  // A play that waited is stopped on the channel it got.
+  longShot->Stop();
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  bgm->Stop();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
 }  // namespace
 }  // namespace engine
