@@ -112,9 +112,10 @@ class Engine {
   void Step(float dt);
   // Every live behaviour in creation order (the renderer and the interface dispatch read it).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
-  // Behaviours the frame's passes still visit: those to start and those that update. A started
-  // behaviour whose object is inactive in the hierarchy leaves the passes at the end of a frame and
-  // comes back, in creation order, when the object is active again.
+  // Behaviours the frame's passes still visit: those to start and those that update. A behaviour
+  // whose object is inactive in the hierarchy leaves the passes (one waiting to start at the start
+  // step, a started one at the end of the frame) and comes back, in creation order, when the
+  // object is active again.
   size_t frameBehaviours() const { return unstarted_.size() + updating_.size(); }
 
  private:
@@ -137,9 +138,10 @@ class Engine {
   std::vector<Behaviour*> unstarted_;
   std::vector<Behaviour*> updating_;
   std::vector<Behaviour*> pendingWakes_;
-  // The update or late update pass under way: the position it has reached and its end, so that a
-  // behaviour coming back during the pass is visited if, and only if, it lies ahead.
-  bool inPass_ = false;
+  // The pass under way (over `unstarted_` or `updating_`, else null): the position it has reached
+  // and its end, so that a behaviour coming back during the pass is visited if, and only if, it
+  // lies ahead.
+  std::vector<Behaviour*>* passList_ = nullptr;
   size_t passAt_ = 0;
   size_t passEnd_ = 0;
   int buildDepth_ = 0;

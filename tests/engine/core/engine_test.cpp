@@ -206,6 +206,17 @@ TEST_F(EngineTest, BehavioursOfAnInactiveObjectLeaveThePassesAndComeBackAsIfThey
   middle->SetParent(last);
   Step();
   EXPECT_EQ(log, (std::vector<std::string>{"m.update", "m.late"}));
+  // One that never started waits out of the passes too, and starts once it is shown.
+  GameObject* hidden = GameObject::Create("hidden", last);
+  hidden->SetActive(false);
+  AddRecorder(hidden, log, "h");
+  Step();
+  Step();
+  EXPECT_EQ(e.frameBehaviours(), 3u);
+  log.clear();
+  hidden->SetActive(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"h.start", "m.update", "h.update", "m.late", "h.late"}));
 }
 
 TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
