@@ -52,14 +52,20 @@ const chromiumPath = process.env.CHROMIUM ||
 const browser = await chromium.launch({ executablePath: chromiumPath, args: ['--disable-gpu',
   '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
   '--disable-sync'] });
+// The moment of the first drawn frame, and for the game's page where the time went: before main
+// (download, compile, assets unpacked, saved progress loaded), the start-up up to the frame loop,
+// and the first frame itself (the page marks drelmoor-main and drelmoor-init).
 async function firstFrame(path) {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 2 });
   const page = await context.newPage();
   await page.goto(base + path);
   await page.waitForFunction(() => window.drelmoorFirstFrame !== undefined, null, { timeout: 60000 });
-  const ms = await page.evaluate(() => window.drelmoorFirstFrame);
+  const times = await page.evaluate(() => {
+    const mark = (name) => (performance.getEntriesByName(name, 'mark')[0] || {}).startTime;
+    return { drawn: window.drelmoorFirstFrame, main: mark('drelmoor-main'), init: mark('drelmoor-init') };
+  });
   await context.close();
-  return ms;
+  return times;
 }
 const game = [], bare = [];
 for (let i = 0; i < loads; i++) {
@@ -68,8 +74,13 @@ for (let i = 0; i < loads; i++) {
 }
 await browser.close();
 server.close();
-const g = median(game), b = median(bare);
+const g = median(game.map((t) => t.drawn)), b = median(bare.map((t) => t.drawn));
 console.log(`first frame: game ${g.toFixed(0)} ms, bare page ${b.toFixed(0)} ms, ratio ${(g / b).toFixed(2)} (target at most 2)`);
+if (game.every((t) => t.main !== undefined && t.init !== undefined)) {
+  const part = (f) => median(game.map(f)).toFixed(0);
+  console.log(`first frame of the game, medians: before main ${part((t) => t.main)} ms, start-up ` +
+              `${part((t) => t.init - t.main)} ms, the frame ${part((t) => t.drawn - t.init)} ms`);
+}
 
 // A digging frame's logic.
 // `cwd`: the browser build looks for its preloaded assets beside the working folder.

@@ -76,6 +76,7 @@ class Behaviour {
   bool started_ = false;
   bool updates_ = true;      // false once the base Update ran: nothing to do per frame
   bool lateUpdates_ = true;  // the same for LateUpdate
+  bool parked_ = false;      // out of the passes while its object is inactive in the hierarchy
   uint64_t serial_ = 0;
   uint32_t typeId_ = 0;
 };

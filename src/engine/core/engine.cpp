@@ -196,17 +196,23 @@ void Engine::NotifyQuit() {
 void Engine::StartAndUpdate() {
   FlushPendingWakes();
   // Behaviours made during this pass start next frame.
-  const size_t waiting = unstarted_.size();
-  bool anyStarted = false;
-  for (size_t i = 0; i < waiting; ++i) {
-    Behaviour* b = unstarted_[i];
+  bool anyStarted = false, anyAsleep = false;
+  passList_ = &unstarted_;
+  passEnd_ = unstarted_.size();
+  for (passAt_ = 0; passAt_ < passEnd_; ++passAt_) {
+    Behaviour* b = unstarted_[passAt_];
     if (!b->started_ && b->awoken_ && b->isActiveAndEnabled()) {
       b->started_ = true;
       anyStarted = true;
       b->Start();
+    } else if (!b->started_ && b->awoken_ && b->gameObject_ &&
+               !b->gameObject_->activeInHierarchy()) {
+      anyAsleep = true;
     }
   }
-  if (anyStarted) {
+  passList_ = nullptr;
+  const size_t waiting = passEnd_;
+  if (anyStarted || anyAsleep) {
     // Into the update pass in creation order; a behaviour that waited (inactive) for a while
     // joins among older ones.
     for (size_t i = 0; i < waiting; ++i) {
@@ -216,13 +222,21 @@ void Engine::StartAndUpdate() {
                                  [](uint64_t s, const Behaviour* o) { return s < o->serial_; });
       updating_.insert(at, b);
     }
-    std::erase_if(unstarted_, [](const Behaviour* b) { return b->started_; });
+    // Those waiting on an inactive object (a label's hidden parts) wait out of the list.
+    std::erase_if(unstarted_, [](Behaviour* b) {
+      if (b->started_) return true;
+      if (!b->awoken_ || b->gameObject_->activeInHierarchy()) return false;
+      b->parked_ = true;
+      return true;
+    });
   }
-  const size_t n = updating_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = updating_[i];
+  passList_ = &updating_;
+  passEnd_ = updating_.size();
+  for (passAt_ = 0; passAt_ < passEnd_; ++passAt_) {
+    Behaviour* b = updating_[passAt_];
     if (b->updates_ && b->isActiveAndEnabled()) b->Update(deltaTime_);
   }
+  passList_ = nullptr;
 }
 
 void Engine::RunDueContinuations() {
@@ -250,16 +264,38 @@ void Engine::RunDueContinuations() {
 }
 
 void Engine::LateUpdate() {
-  const size_t n = updating_.size();
   bool idle = false;
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = updating_[i];
+  passList_ = &updating_;
+  passEnd_ = updating_.size();
+  for (passAt_ = 0; passAt_ < passEnd_; ++passAt_) {
+    Behaviour* b = updating_[passAt_];
     if (b->lateUpdates_ && b->isActiveAndEnabled()) b->LateUpdate(deltaTime_);
-    idle = idle || (!b->updates_ && !b->lateUpdates_);
+    idle = idle || (!b->updates_ && !b->lateUpdates_) || !b->gameObject_->activeInHierarchy();
   }
-  // Behaviours with nothing to do per frame leave the passes for good.
+  passList_ = nullptr;
+  // Behaviours with nothing to do per frame leave the passes for good; those on inactive objects
+  // (a find's landed label, a closed panel) until their object is active again.
   if (idle)
-    std::erase_if(updating_, [](const Behaviour* b) { return !b->updates_ && !b->lateUpdates_; });
+    std::erase_if(updating_, [](Behaviour* b) {
+      if (!b->updates_ && !b->lateUpdates_) return true;
+      if (b->gameObject_->activeInHierarchy()) return false;
+      b->parked_ = true;
+      return true;
+    });
+}
+
+void Engine::Unpark(Behaviour* b) {
+  if (!b->parked_) return;
+  b->parked_ = false;
+  std::vector<Behaviour*>& list = b->started_ ? updating_ : unstarted_;
+  auto at = std::upper_bound(list.begin(), list.end(), b->serial_,
+                             [](uint64_t s, const Behaviour* o) { return s < o->serial_; });
+  const size_t index = static_cast<size_t>(at - list.begin());
+  list.insert(at, b);
+  if (passList_ != &list) return;
+  // The pass visits what lies ahead of it, as if the behaviour had never left.
+  ++passEnd_;
+  if (index <= passAt_) ++passAt_;
 }
 
 namespace {

@@ -112,7 +112,10 @@ class Engine {
   void Step(float dt);
   // Every live behaviour in creation order (the renderer and the interface dispatch read it).
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
-  // Behaviours the frame's passes still visit: those to start and those that update.
+  // Behaviours the frame's passes still visit: those to start and those that update. A behaviour
+  // whose object is inactive in the hierarchy leaves the passes (one waiting to start at the start
+  // step, a started one at the end of the frame) and comes back, in creation order, when the
+  // object is active again.
   size_t frameBehaviours() const { return unstarted_.size() + updating_.size(); }
 
  private:
@@ -120,6 +123,8 @@ class Engine {
   void OnBehaviourAdded(Behaviour* b);
   void Wake(Behaviour* b);
   void FlushPendingWakes();
+  // Puts a behaviour whose object has become active back into the passes.
+  void Unpark(Behaviour* b);
   void DestroyRequested();
   void DoLoadScene(const std::string& name);
 
@@ -133,6 +138,12 @@ class Engine {
   std::vector<Behaviour*> unstarted_;
   std::vector<Behaviour*> updating_;
   std::vector<Behaviour*> pendingWakes_;
+  // The pass under way (over `unstarted_` or `updating_`, else null): the position it has reached
+  // and its end, so that a behaviour coming back during the pass is visited if, and only if, it
+  // lies ahead.
+  std::vector<Behaviour*>* passList_ = nullptr;
+  size_t passAt_ = 0;
+  size_t passEnd_ = 0;
   int buildDepth_ = 0;
   uint64_t nextSerial_ = 1;
   // Objects asked to be destroyed since the last destruction, in the order they were asked.

@@ -33,6 +33,9 @@ void GameObject::RefreshHierarchyActivity() {
   const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_) return;  // nothing below changes either
   activeInHierarchy_ = now;
+  if (now && !destroyed_ && Engine::Exists())
+    for (auto& b : behaviours_)
+      if (b->parked_) Engine::Get().Unpark(b.get());
   for (auto& c : children_) c->RefreshHierarchyActivity();
 }
 

@@ -162,6 +162,63 @@ TEST_F(EngineTest, BehavioursThatStartLateUpdateInCreationOrderAndIdleOnesLeaveT
   EXPECT_EQ(counted, 3);
 }
 
+TEST_F(EngineTest, BehavioursOfAnInactiveObjectLeaveThePassesAndComeBackAsIfTheyNeverLeft) {
+  // Switched on during the update pass by a behaviour after it, a behaviour misses that frame's
+  // update (the pass has gone by) but not its late update; switched on by one before it, it gets
+  // both.
+  struct Switcher : Behaviour {
+    ObjectRef target;
+    bool armed = false;
+    void Update(float) override {
+      if (armed && target) target->SetActive(true);
+      armed = false;
+    }
+  };
+  std::vector<std::string> log;
+  GameObject* first = GameObject::Create("first");
+  GameObject* middle = GameObject::Create("middle");
+  GameObject* last = GameObject::Create("last");
+  auto* before = first->AddComponent<Switcher>();
+  AddRecorder(middle, log, "m");
+  auto* after = last->AddComponent<Switcher>();
+  before->target = after->target = middle;
+  Step();
+  middle->SetActive(false);
+  Step();
+  EXPECT_EQ(e.frameBehaviours(), 2u);  // the switched-off one is not visited
+  log.clear();
+  after->armed = true;
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"m.late"}));
+  middle->SetActive(false);
+  Step();
+  log.clear();
+  before->armed = true;
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"m.update", "m.late"}));
+  EXPECT_EQ(e.frameBehaviours(), 3u);
+  // Back by a new parent that is active.
+  GameObject* off = GameObject::Create("off");
+  off->SetActive(false);
+  middle->SetParent(off);
+  Step();
+  log.clear();
+  middle->SetParent(last);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"m.update", "m.late"}));
+  // One that never started waits out of the passes too, and starts once it is shown.
+  GameObject* hidden = GameObject::Create("hidden", last);
+  hidden->SetActive(false);
+  AddRecorder(hidden, log, "h");
+  Step();
+  Step();
+  EXPECT_EQ(e.frameBehaviours(), 3u);
+  log.clear();
+  hidden->SetActive(true);
+  Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"h.start", "m.update", "h.update", "m.late", "h.late"}));
+}
+
 TEST_F(EngineTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   std::vector<std::string> log;
   GameObject* parent = GameObject::Create("p");
