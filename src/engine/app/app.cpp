@@ -209,6 +209,9 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
         ") is not a setting of the game; it is ignored");
   }
   SetLogVerbose(options_.verbose || e.settings().GetBool("log.verbose", false));
+  // The HTTP client is made now: its worker loads the HTTP library while the scene is built, and
+  // the game's first requests go out in its first frame.
+  e.http();
 
   if (!options_.script.empty()) {
     auto steps = LoadScript(options_.script, error_);

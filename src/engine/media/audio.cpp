@@ -1,7 +1,6 @@
 #include "engine/media/audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/media/audio_clip.h"
+#include "engine/media/mixer_library.h"
 
 namespace engine {
 namespace {
@@ -36,11 +36,11 @@ Audio& Audio::Get() {
 }
 
 bool Audio::TryOpen() {
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkSize) != 0) return false;
+  if (Mix().OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkSize) != 0) return false;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency_, &format, &channels_);
+  Mix().QuerySpec(&frequency_, &format, &channels_);
   bytesPerSample_ = SDL_AUDIO_BITSIZE(format) / 8;
-  Mix_AllocateChannels(kFirstMixChannels);
+  Mix().AllocateChannels(kFirstMixChannels);
   slots_.assign(kFirstMixChannels, Slot{});
   return true;
 }
@@ -48,7 +48,7 @@ bool Audio::TryOpen() {
 void Audio::CloseAfterShutdown() {
   // The app shut SDL down at the end of its run: the device went with it. Forget it and what was
   // made for its format; the next use opens a fresh one.
-  Mix_CloseAudio();
+  Mix().CloseAudio();
   state_ = State::Closed;
   slots_.clear();
   clips_.clear();
@@ -67,17 +67,22 @@ bool Audio::Open() {
     return false;
   }
 
+  // The mixer is loaded with the first device; without it nothing is heard.
+  if (!Mixer()) {
+    state_ = State::Failed;
+    return false;
+  }
   static bool decodersLoaded = false;
   if (!decodersLoaded) {
     decodersLoaded = true;
     const int wanted = MIX_INIT_OGG | MIX_INIT_MP3;
-    const int got = Mix_Init(wanted);
+    const int got = Mix().Init(wanted);
     if ((got & wanted) != wanted)
-      Log(std::string("audio: some decoders are missing (") + Mix_GetError() + ")");
+      Log(std::string("audio: some decoders are missing (") + SDL_GetError() + ")");
   }
 
   if (!TryOpen()) {
-    const std::string error = Mix_GetError();
+    const std::string error = SDL_GetError();
     // No usable device: go on with the dummy driver, so clips decode and players keep time.
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -95,7 +100,7 @@ bool Audio::Open() {
 }
 
 void Audio::UseNoDevice() {
-  if (state_ == State::Open) Mix_CloseAudio();
+  if (state_ == State::Open) Mix().CloseAudio();
   state_ = State::NoDevice;
   held_ = wanted_ = false;
   waitingEffects_.clear();
@@ -119,9 +124,9 @@ void Audio::ReleaseDevice(bool startWaiting) {
   waitingEffects_.clear();
   if (!std::exchange(wanted_, false) || !startWaiting || !Open() || !live()) return;
   if (music.token && music.token == musicToken_) {
-    if (Mix_Music* m = music.clip->music(); m && Mix_PlayMusic(m, music.loop ? -1 : 1) == 0) {
-      Mix_VolumeMusic(MixVolume(music.volume));
-      if (paused_) Mix_PauseMusic();
+    if (Mix_Music* m = music.clip->music(); m && Mix().PlayMusic(m, music.loop ? -1 : 1) == 0) {
+      Mix().VolumeMusic(MixVolume(music.volume));
+      if (paused_) Mix().PauseMusic();
     }
   }
   const double now = paused_ ? pausedAt_ : Now();
@@ -182,21 +187,21 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
 
   if (live()) {
     if (decodeNow) {
-      chunk = Mix_LoadWAV(file.c_str());
+      chunk = Mix().LoadWAV(file.c_str());
       if (!chunk) {
-        LogOnce("clip-bad:" + file, "cannot read clip " + file + ": " + Mix_GetError());
+        LogOnce("clip-bad:" + file, "cannot read clip " + file + ": " + SDL_GetError());
         return nullptr;
       }
       const double perSecond = double(frequency_) * channels_ * bytesPerSample_;
       length = perSecond > 0 ? float(chunk->alen / perSecond) : 0;
     } else {
-      Mix_Music* m = Mix_LoadMUS(file.c_str());
+      Mix_Music* m = Mix().LoadMUS(file.c_str());
       if (!m) {
-        LogOnce("clip-bad:" + file, "cannot read clip " + file + ": " + Mix_GetError());
+        LogOnce("clip-bad:" + file, "cannot read clip " + file + ": " + SDL_GetError());
         return nullptr;
       }
-      length = float(std::max(0.0, Mix_MusicDuration(m)));
-      Mix_FreeMusic(m);
+      length = float(std::max(0.0, Mix().MusicDuration(m)));
+      Mix().FreeMusic(m);
     }
   } else {
     // Not open yet (or silent): the length still times players. SDL reads WAV files by itself.
@@ -226,9 +231,9 @@ void Audio::Reap(double now) {
     Slot& s = slots_[ch];
     if (!s.token) continue;
     if (!s.loop && s.end <= now) {
-      Mix_HaltChannel(int(ch));
+      Mix().HaltChannel(int(ch));
       s.token = 0;
-    } else if (!Mix_Playing(int(ch))) {
+    } else if (!Mix().Playing(int(ch))) {
       s.token = 0;  // the device got there first
     }
   }
@@ -252,22 +257,22 @@ Audio::Voice Audio::Start(AudioClip& clip, float volume, bool loop, double endTi
   if (!chunk) return silent;
   Reap(paused_ ? pausedAt_ : Now());
 
-  int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  int ch = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
   if (ch < 0) {
     // Every channel sounds: add as many again.
     const int more = std::max<int>(kFirstMixChannels, int(slots_.size()) * 2);
-    Mix_AllocateChannels(more);
+    Mix().AllocateChannels(more);
     slots_.resize(size_t(more));
-    ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    ch = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
   }
   if (ch < 0) {
-    LogOnce("audio:channels", std::string("audio: cannot start a sound: ") + Mix_GetError());
+    LogOnce("audio:channels", std::string("audio: cannot start a sound: ") + SDL_GetError());
     return silent;
   }
   if (size_t(ch) >= slots_.size()) slots_.resize(size_t(ch) + 1);
-  Mix_Volume(ch, MixVolume(volume));
+  Mix().Volume(ch, MixVolume(volume));
   // A play that waited for the device may start while the game is in the background.
-  if (paused_) Mix_Pause(ch);
+  if (paused_) Mix().Pause(ch);
   slots_[size_t(ch)] = Slot{token, endTime, loop};
   return Voice{ch, token};
 }
@@ -277,7 +282,7 @@ void Audio::Stop(Voice v) {
   const int ch = ChannelOf(v);
   if (ch < 0) return;
   slots_[size_t(ch)].token = 0;
-  if (live()) Mix_HaltChannel(ch);
+  if (live()) Mix().HaltChannel(ch);
 }
 
 void Audio::SetVolume(Voice v, float volume) {
@@ -286,12 +291,12 @@ void Audio::SetVolume(Voice v, float volume) {
       if (w.token == v.token) w.volume = volume;
   const int ch = ChannelOf(v);
   if (ch < 0 || !live()) return;
-  Mix_Volume(ch, MixVolume(volume));
+  Mix().Volume(ch, MixVolume(volume));
 }
 
 bool Audio::Sounding(Voice v) {
   const int ch = ChannelOf(v);
-  return ch >= 0 && live() && Mix_Playing(ch);
+  return ch >= 0 && live() && Mix().Playing(ch);
 }
 
 int Audio::busyChannels() const {
@@ -313,13 +318,13 @@ uint64_t Audio::PlayMusic(AudioClip& clip, float volume, bool loop) {
   }
   Mix_Music* m = clip.music();
   if (!m) return token;
-  if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+  if (Mix().PlayMusic(m, loop ? -1 : 1) != 0) {
     LogOnce("audio:music:" + clip.name(),
-            "audio: cannot play music " + clip.name() + ": " + Mix_GetError());
+            "audio: cannot play music " + clip.name() + ": " + SDL_GetError());
     return token;
   }
-  Mix_VolumeMusic(MixVolume(volume));
-  if (paused_) Mix_PauseMusic();
+  Mix().VolumeMusic(MixVolume(volume));
+  if (paused_) Mix().PauseMusic();
   return token;
 }
 
@@ -327,14 +332,14 @@ void Audio::StopMusic(uint64_t token) {
   if (!token || token != musicToken_) return;
   musicToken_ = 0;
   waitingMusic_ = Waiting{};
-  if (live()) Mix_HaltMusic();
+  if (live()) Mix().HaltMusic();
 }
 
 void Audio::SetMusicVolume(uint64_t token, float volume) {
   if (!token || token != musicToken_) return;
   if (waitingMusic_.token == token) waitingMusic_.volume = volume;
   if (!live()) return;
-  Mix_VolumeMusic(MixVolume(volume));
+  Mix().VolumeMusic(MixVolume(volume));
 }
 
 void Audio::Pause(bool paused) {
@@ -350,11 +355,11 @@ void Audio::Pause(bool paused) {
   paused_ = paused;
   if (!live()) return;
   if (paused) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    Mix().Pause(-1);
+    Mix().PauseMusic();
   } else {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    Mix().Resume(-1);
+    Mix().ResumeMusic();
   }
 }
 

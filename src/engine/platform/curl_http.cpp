@@ -1,7 +1,7 @@
 // The desktop HTTP client: one worker thread drives every request through a libcurl multi
 // handle, so ten slow requests cost the frame thread nothing and each keeps its own timeouts.
-
-#include <curl/curl.h>
+// The worker loads libcurl itself before its first transfer; requests sent meanwhile wait in
+// its queue.
 
 #include <algorithm>
 #include <atomic>
@@ -14,15 +14,11 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/curl_library.h"
 #include "engine/platform/http.h"
 
 namespace engine {
 namespace {
-
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool StartsWithHttps(const std::string& url) {
   static constexpr char kHttps[] = "https";
@@ -34,8 +30,8 @@ bool StartsWithHttps(const std::string& url) {
 
 // Whether the TLS library checks revocation by itself (Schannel does; OpenSSL and its kin only
 // with a stapled answer, which many servers do not send).
-bool BackendChecksRevocation() {
-  const curl_version_info_data* v = curl_version_info(CURLVERSION_NOW);
+bool BackendChecksRevocation(const CurlLibrary& curl) {
+  const curl_version_info_data* v = curl.version_info(CURLVERSION_NOW);
   return v && v->ssl_version && std::string(v->ssl_version).find("Schannel") != std::string::npos;
 }
 
@@ -43,6 +39,7 @@ struct Transfer {
   HttpRequest request;
   HttpCallback done;
   HttpResponse response;
+  const CurlLibrary* curl = nullptr;  // set with `easy`
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   size_t maxBody = 0;
@@ -50,8 +47,8 @@ struct Transfer {
   char errorText[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (headers) curl_slist_free_all(headers);
-    if (easy) curl_easy_cleanup(easy);
+    if (headers) curl->slist_free_all(headers);
+    if (easy) curl->easy_cleanup(easy);
   }
 };
 
@@ -69,17 +66,15 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
 
 class CurlHttpClient final : public HttpClient {
  public:
-  CurlHttpClient(HttpLimits limits, std::function<void(std::function<void()>)> post)
+  CurlHttpClient(HttpLimits limits, std::function<void(std::function<void()>)> post,
+                 std::string library)
       : limits_(limits), post_(std::move(post)), alive_(std::make_shared<std::atomic<bool>>(true)) {
-    GlobalInit();
-    multi_ = curl_multi_init();
-    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, 100L);
-    worker_ = std::thread([this] { Run(); });
+    worker_ = std::thread([this, library = std::move(library)] { Run(library); });
   }
 
   ~CurlHttpClient() override {
     Shutdown();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl_->multi_cleanup(multi_);
   }
 
   void Send(HttpRequest request, HttpCallback done) override {
@@ -92,7 +87,7 @@ class CurlHttpClient final : public HttpClient {
       if (!stopping_) {
         ++pending_;
         incoming_.push_back(std::move(t));
-        curl_multi_wakeup(multi_);
+        WakeLocked();
         return;
       }
     }
@@ -111,13 +106,37 @@ class CurlHttpClient final : public HttpClient {
     // Callbacks already queued for the frame thread are dropped, and so are any the worker is
     // about to post.
     alive_->store(false);
-    curl_multi_wakeup(multi_);
+    {
+      std::lock_guard lock(mutex_);
+      WakeLocked();
+    }
     if (worker_.joinable()) worker_.join();
     pending_ = 0;
   }
 
  private:
-  void Run() {
+  // Wakes the worker, waiting in the library's poll or, before it has the library, on `woken_`.
+  // Called with `mutex_` held.
+  void WakeLocked() {
+    if (multi_) curl_->multi_wakeup(multi_);
+    woken_.notify_one();
+  }
+
+  void Run(const std::string& library) {
+    std::string error;
+    const CurlLibrary* curl = Curl(error, library);
+    CURLM* multi = curl ? curl->multi_init() : nullptr;
+    if (!multi) {
+      if (curl) error = "the HTTP library could not make a transfer queue";
+      FailEverything(error);
+      return;
+    }
+    curl->multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 100L);
+    {
+      std::lock_guard lock(mutex_);
+      curl_ = curl;
+      multi_ = multi;
+    }
     std::vector<std::unique_ptr<Transfer>> running;
     while (true) {
       std::vector<std::unique_ptr<Transfer>> fresh;
@@ -134,90 +153,109 @@ class CurlHttpClient final : public HttpClient {
         }
       }
       int active = 0;
-      curl_multi_perform(multi_, &active);
+      curl_->multi_perform(multi_, &active);
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+      while (CURLMsg* msg = curl_->multi_info_read(multi_, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         auto it = std::find_if(running.begin(), running.end(),
                                [&](const auto& t) { return t->easy == msg->easy_handle; });
         if (it == running.end()) continue;
         std::unique_ptr<Transfer> t = std::move(*it);
         running.erase(it);
-        curl_multi_remove_handle(multi_, t->easy);
+        curl_->multi_remove_handle(multi_, t->easy);
         Finish(*t, msg->data.result);
         Deliver(std::move(t));
       }
-      curl_multi_poll(multi_, nullptr, 0, 200, nullptr);
+      curl_->multi_poll(multi_, nullptr, 0, 200, nullptr);
     }
     // Quit: abandon whatever is still running, without waiting on the peers.
-    for (auto& t : running) curl_multi_remove_handle(multi_, t->easy);
+    for (auto& t : running) curl_->multi_remove_handle(multi_, t->easy);
     std::lock_guard lock(mutex_);
     incoming_.clear();
   }
 
   bool Start(Transfer& t) {
-    t.easy = curl_easy_init();
+    t.curl = curl_;
+    t.easy = curl_->easy_init();
     if (!t.easy) {
       t.response.error = "could not create a transfer";
       return false;
     }
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+    curl_->easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
+    curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText);
+    curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(limits_.connectTimeout * 1000));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.totalTimeout * 1000));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBody));
-    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.totalTimeout * 1000));
+    curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBody));
+    curl_->easy_setopt(e, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
     // Only web addresses, also after a redirect: no file://, no other protocols.
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
-    curl_easy_setopt(e, CURLOPT_AUTOREFERER, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(limits_.maxRedirects));
+    curl_->easy_setopt(e, CURLOPT_AUTOREFERER, 0L);
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     if (StartsWithHttps(t.request.url)) {
-      curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-      if (!BackendChecksRevocation())
+      curl_->easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+      if (!BackendChecksRevocation(*curl_))
         LogOnce("http.revocation",
                 "http: this TLS library does not check certificate revocation; chains, validity "
                 "and host names are checked");
     }
-    if (t.request.closeConnection) curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+    if (t.request.closeConnection) curl_->easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
     if (t.request.method == "POST") {
-      curl_easy_setopt(e, CURLOPT_POST, 1L);
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+      curl_->easy_setopt(e, CURLOPT_POST, 1L);
+      curl_->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                        static_cast<curl_off_t>(t.request.body.size()));
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.data());
+      curl_->easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.data());
     } else if (t.request.method != "GET") {
-      curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t.request.method.c_str());
+      curl_->easy_setopt(e, CURLOPT_CUSTOMREQUEST, t.request.method.c_str());
     }
     for (const auto& [name, value] : t.request.headers) {
       // "Name:" removes a header curl would add; "Name: value" sets it.
       const std::string line = value.empty() ? name + ":" : name + ": " + value;
-      t.headers = curl_slist_append(t.headers, line.c_str());
+      t.headers = curl_->slist_append(t.headers, line.c_str());
     }
-    if (t.headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
+    if (t.headers) curl_->easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_->easy_setopt(e, CURLOPT_WRITEDATA, &t);
+    if (curl_->multi_add_handle(multi_, e) != CURLM_OK) {
       t.response.error = "could not start the transfer";
       return false;
     }
     return true;
   }
 
+  // Without the library every request fails, with the reason, until the client shuts down.
+  void FailEverything(const std::string& error) {
+    LogOnce("http.library", "http: " + error + "; requests fail");
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+      std::vector<std::unique_ptr<Transfer>> fresh;
+      fresh.swap(incoming_);
+      lock.unlock();
+      for (auto& t : fresh) {
+        t->response.error = "HTTP is unavailable (" + error + ")";
+        Deliver(std::move(t));
+      }
+      lock.lock();
+      woken_.wait(lock, [&] { return stopping_ || !incoming_.empty(); });
+    }
+    incoming_.clear();
+  }
+
   void Finish(Transfer& t, CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     t.response.status = status;
     if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
       t.response.error = "the answer is larger than " + std::to_string(t.maxBody) + " bytes";
       t.response.body.clear();
     } else if (result != CURLE_OK) {
-      t.response.error = t.errorText[0] ? t.errorText : curl_easy_strerror(result);
+      t.response.error = t.errorText[0] ? t.errorText : curl_->easy_strerror(result);
     } else if (t.request.failOnErrorStatus && status >= 400) {
       t.response.error = "the server answered with status " + std::to_string(status);
     } else {
@@ -243,9 +281,12 @@ class CurlHttpClient final : public HttpClient {
   HttpLimits limits_;
   std::function<void(std::function<void()>)> post_;
   std::shared_ptr<std::atomic<bool>> alive_;
+  // Set by the worker once it has loaded the library (under `mutex_`), then left alone.
+  const CurlLibrary* curl_ = nullptr;
   CURLM* multi_ = nullptr;
   std::thread worker_;
   std::mutex mutex_;
+  std::condition_variable woken_;
   bool stopping_ = false;
   std::vector<std::unique_ptr<Transfer>> incoming_;
   std::atomic<size_t> pending_{0};
@@ -254,8 +295,10 @@ class CurlHttpClient final : public HttpClient {
 }  // namespace
 
 std::unique_ptr<HttpClient> MakeCurlHttpClient(HttpLimits limits,
-                                               std::function<void(std::function<void()>)> post) {
-  return std::make_unique<CurlHttpClient>(limits, std::move(post));
+                                               std::function<void(std::function<void()>)> post,
+                                               const std::string& library) {
+  return std::make_unique<CurlHttpClient>(limits, std::move(post),
+                                          library.empty() ? DRELMOOR_CURL_LIBRARY : library);
 }
 
 }  // namespace engine

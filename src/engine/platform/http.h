@@ -59,9 +59,12 @@ class HttpClient {
 };
 
 // The desktop client: libcurl on one worker thread that runs every request at once. `post`
-// hands a continuation to the frame thread (the engine's post queue).
+// hands a continuation to the frame thread (the engine's post queue). The worker loads libcurl
+// (from `library`, the game's own when empty) before its first transfer; when it cannot, every
+// request fails with the reason, and that is logged once.
 std::unique_ptr<HttpClient> MakeCurlHttpClient(HttpLimits limits,
-                                               std::function<void(std::function<void()>)> post);
+                                               std::function<void(std::function<void()>)> post,
+                                               const std::string& library = {});
 // The browser's client: the page's fetch; the browser owns TLS and the User-Agent header.
 std::unique_ptr<HttpClient> MakeFetchHttpClient(HttpLimits limits,
                                                 std::function<void(std::function<void()>)> post);

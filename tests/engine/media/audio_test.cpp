@@ -6,7 +6,6 @@
 #include "engine/media/audio_source.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/media/audio.h"
 #include "engine/media/audio_clip.h"
+#include "engine/media/mixer_library.h"
 
 namespace engine {
 namespace {
@@ -133,13 +133,13 @@ TEST_F(AudioSourceTest, OverlappingPlaysOfOneClipSoundOnChannelsOfTheirOwn) {
   auto drone = AudioClip::Load("Audios/drone");
   ASSERT_TRUE(drone);
   EXPECT_NEAR(drone->length(), 25, 0.01f);
-  const int mixing = Mix_Playing(-1);
+  const int mixing = Mix().Playing(-1);
   AudioSource* q = NewSource();
   q->PlayOneShot(drone);
   q->PlayOneShot(drone);
-  EXPECT_EQ(Mix_Playing(-1), mixing + 2);
+  EXPECT_EQ(Mix().Playing(-1), mixing + 2);
   q->Stop();
-  EXPECT_EQ(Mix_Playing(-1), mixing);
+  EXPECT_EQ(Mix().Playing(-1), mixing);
 
   // Two players of one clip, and more plays than the mixer had channels at first.
   std::vector<AudioSource*> crowd;
@@ -247,11 +247,11 @@ TEST_F(AudioSourceTest, DeviceOpensAgainAfterTheAppShutSdlDown) {
   auto again = AudioClip::Load("Audios/long");
   ASSERT_TRUE(again);
   EXPECT_EQ(Audio::Get().driver(), "dummy");
-  const int mixing = Mix_Playing(-1);
+  const int mixing = Mix().Playing(-1);
   p->clip = again;
   p->Play();
   EXPECT_TRUE(p->isPlaying());
-  EXPECT_EQ(Mix_Playing(-1), mixing + 1);
+  EXPECT_EQ(Mix().Playing(-1), mixing + 1);
 }
 
 TEST_F(AudioSourceTest, PlaysWaitForAHeldDeviceAndStartWhenItOpensIfStillDue) {
@@ -281,15 +281,33 @@ TEST_F(AudioSourceTest, PlaysWaitForAHeldDeviceAndStartWhenItOpensIfStillDue) {
   audio.ReleaseDevice();
   EXPECT_FALSE(audio.held());
   EXPECT_EQ(audio.driver(), "dummy");
-  EXPECT_EQ(Mix_PlayingMusic(), 1);
-  EXPECT_EQ(Mix_VolumeMusic(-1), 51);  // the volume set while it waited (0.4 of 128)
-  EXPECT_EQ(Mix_Playing(-1), 1) << "only the long shot is still due";
+  EXPECT_EQ(Mix().PlayingMusic(), 1);
+  EXPECT_EQ(Mix().VolumeMusic(-1), 51);  // the volume set while it waited (0.4 of 128)
+  EXPECT_EQ(Mix().Playing(-1), 1) << "only the long shot is still due";
   EXPECT_EQ(audio.busyChannels(), 1);
   // A play that waited is stopped on the channel it got.
   longShot->Stop();
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix().Playing(-1), 0);
   bgm->Stop();
-  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(Mix().PlayingMusic(), 0);
+}
+
+// Every mixer function the game calls is there in the library it loads; a library without
+// them names the first one missing and fills nothing.
+TEST(MixerLibraryTest, TheGamesMixerHasEveryFunctionAndAnotherLibrarySaysWhatIsMissing) {
+  MixerLibrary mixer;
+  std::string error;
+  ASSERT_TRUE(LoadMixerLibrary(DRELMOOR_MIXER_LIBRARY, mixer, error)) << error;
+#define DRELMOOR_MIXER_BOUND(name) EXPECT_NE(mixer.name, nullptr) << #name;
+  DRELMOOR_MIXER_FUNCTIONS(DRELMOOR_MIXER_BOUND)
+#undef DRELMOOR_MIXER_BOUND
+
+  MixerLibrary other;
+  EXPECT_FALSE(LoadMixerLibrary("libz.so.1", other, error));
+  EXPECT_EQ(error, "libz.so.1 has no function Mix_Init");
+  EXPECT_EQ(other.Init, nullptr);
+  EXPECT_FALSE(LoadMixerLibrary("libdrelmoor-no-such-mixer.so.0", other, error));
+  EXPECT_NE(error.find("cannot load libdrelmoor-no-such-mixer.so.0"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/curl_library.h"
 #include "engine/platform/http_helper.h"
 #include "engine/platform/json_read.h"
 #include "support/loopback_server.h"
+#include "support/test_files.h"
 
 namespace engine {
 namespace {
@@ -244,6 +247,51 @@ TEST_F(HttpTest, FramesRunWhileRequestsWaitAndQuitCancelsThem) {
   for (int i = 0; i < 5; ++i) engine_.Step(1 / 60.0f);
   EXPECT_EQ(answers, 0);
   EXPECT_FALSE(refused);
+}
+
+// Without its library the client answers every request with the reason, logged once, and
+// quits as it would with the library.
+TEST_F(HttpTest, WithoutTheLibraryEveryRequestFailsWithTheReason) {
+  drelmoor::testing::LogCapture log(drelmoor::testing::FreshDir());
+  engine_.http(MakeCurlHttpClient(HttpLimits{}, [this](auto fn) { engine_.Post(std::move(fn)); },
+                                  "libdrelmoor-no-such-curl.so.4"));
+  std::vector<HttpResponse> answers;
+  for (int i = 0; i < 3; ++i) {
+    HttpRequest r;
+    r.url = "http://127.0.0.1:1/x";
+    engine_.http().Send(r, [&](const HttpResponse& a) { answers.push_back(a); });
+  }
+  ASSERT_TRUE(FramesUntil([&] { return answers.size() == 3; }));
+  for (const HttpResponse& a : answers) {
+    EXPECT_FALSE(a.ok);
+    EXPECT_NE(a.error.find("libdrelmoor-no-such-curl.so.4"), std::string::npos) << a.error;
+  }
+  EXPECT_EQ(engine_.http().pending(), 0u);
+  // A later request is answered too, and the client shuts down at once.
+  std::optional<HttpResponse> later;
+  engine_.http().Send(HttpRequest{}, [&](const HttpResponse& a) { later = a; });
+  ASSERT_TRUE(FramesUntil([&] { return later.has_value(); }));
+  EXPECT_FALSE(later->ok);
+  engine_.http().Shutdown();
+  EXPECT_EQ(log.Count("libdrelmoor-no-such-curl.so.4"), 1u) << "logged once";
+}
+
+// Every function the client calls is there in the library the game loads.
+TEST(CurlLibraryTest, TheGamesLibraryHasEveryFunctionAndAMissingOneSaysSo) {
+  std::string error;
+  const CurlLibrary* curl = Curl(error);
+  ASSERT_NE(curl, nullptr) << error;
+#define DRELMOOR_CURL_BOUND(name) EXPECT_NE(curl->name, nullptr) << #name;
+  DRELMOOR_CURL_FUNCTIONS(DRELMOOR_CURL_BOUND)
+#undef DRELMOOR_CURL_BOUND
+  EXPECT_NE(curl->version_info(CURLVERSION_NOW), nullptr);
+  EXPECT_EQ(Curl(error), curl) << "loaded once";
+
+  EXPECT_EQ(Curl(error, "libdrelmoor-no-such-curl.so.4"), nullptr);
+  EXPECT_NE(error.find("cannot load libdrelmoor-no-such-curl.so.4"), std::string::npos) << error;
+  // A library that is not libcurl names the first function it lacks.
+  EXPECT_EQ(Curl(error, "libz.so.1"), nullptr);
+  EXPECT_EQ(error, "libz.so.1 has no function curl_global_init");
 }
 
 TEST(JsonReadTest, ReadsJsonWithinItsNestingLimit) {
