@@ -315,7 +315,11 @@ void App::Frame(double dt) {
   input.BeginFrame();
   std::vector<Lifecycle> lifecycle;
   if (script_ && !script_->BeforeFrame(input, lifecycle)) e.Quit();
-  backend_->PollEvents(input, lifecycle);
+  // A script alone drives the pointer and keys: the window's own (a pointer resting over it, or
+  // moved there by other windows opening, late on a busy machine) would land between a scripted
+  // press and its release. Its lifecycle and size events still count.
+  Input deviceInput;
+  backend_->PollEvents(script_ ? deviceInput : input, lifecycle);
   e.screenSize(backend_->logicalSize());
   if (recorder_) RecordFrame(dt, lifecycle);
 

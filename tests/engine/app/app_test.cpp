@@ -263,6 +263,41 @@ TEST(AppTest, ScriptedTapsReachNamedObjectsAndTheStateShowsTheResult) {
   SDL_FreeSurface(shot);
 }
 
+// A device whose pointer wanders off and presses elsewhere every frame (a window's pointer moved
+// by other windows opening over it).
+struct StrayPointerBackend : HeadlessBackend {
+  StrayPointerBackend() : HeadlessBackend({540, 960}, 1.0 / 60) {}
+  void PollEvents(Input& input, std::vector<Lifecycle>& events) override {
+    input.PointerMove({1, 1});
+    input.PointerDown({2, 2});
+    input.PointerUp({2, 2});
+    input.KeyDown(Key::Escape);
+    events.push_back(Lifecycle::FocusLost);
+  }
+};
+
+struct FocusCounter : Behaviour {
+  int lost = 0;
+  void OnApplicationFocus(bool focus) override { lost += !focus; }
+};
+
+TEST(AppTest, AScriptAloneDrivesThePointerWhileTheWindowsLifecycleStillCounts) {
+  const std::string dir = TempDir("script_owns_pointer");
+  std::ofstream(dir + "/s.json") << R"([{"tap": "box"}, {"frames": 2}, {"tap": "box"}])";
+  AppOptions o;
+  o.headless = true;
+  o.dataDir = dir;
+  o.script = dir + "/s.json";
+  App app(o);
+  app.backend(std::make_unique<StrayPointerBackend>());
+  ASSERT_TRUE(app.Init(SmallScene)) << app.error();
+  auto* taps = app.engine().FindObject("box")->AddComponent<TapCounter>();
+  auto* focus = app.engine().FindObject("box")->AddComponent<FocusCounter>();
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(taps->clicks, 2);
+  EXPECT_GT(focus->lost, 0);
+}
+
 TEST(AppTest, AFailingStepStopsTheRunWithAMessage) {
   const std::string dir = TempDir("fail");
   const std::vector<std::string> scripts = {
