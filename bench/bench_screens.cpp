@@ -4,7 +4,10 @@
 // screen, the median and 99th-percentile frame time (ms) the game measured: map, start, meter,
 // descent, digging, ending, result and finish (meter and ending last a few frames at most and may
 // have none; the others must). The target is a median within 16.7 ms and a p99
-// within 33 ms on every screen. Needs a display as tall as the window:
+// within 33 ms on every screen. The process's first frame is the launch's (pictures decoded,
+// textures made, the first present), so it is reported on a line of its own, and the map screen,
+// where the game opens, is held for a second so its figures are its own frames'. Needs a display
+// as tall as the window:
 //   xvfb-run -a -s "-screen 0 1080x1920x24" build/bench/bench_screens
 // In a smoke run (DRELMOOR_BENCH_SMOKE=1) it plays the same run once, in a small window, when
 // there is a display.
@@ -33,11 +36,12 @@ bool Required(const std::string& screen) {
   return screen != "meter" && screen != "ending";
 }
 
-// A fresh game with every find discovered (no discovery popups): the map screen's play button, the start button, six digs by tap and the rest by
-// auto-dig, the finish panel and its continue, back on the start screen. Waits count frames of
-// 1/60 s.
+// A fresh game with every find discovered (no discovery popups): a second on the map screen and
+// its play button, the start button, six digs by tap and the rest by auto-dig, the finish panel
+// and its continue, back on the start screen. Waits count frames of 1/60 s.
 std::string Script() {
-  std::string s = R"([{"until": {"active": "mapScreen"}, "timeout": 20}, {"tap": "mapGo"},
+  std::string s = R"([{"until": {"active": "mapScreen"}, "timeout": 20}, {"wait": 1.0},
+      {"tap": "mapGo"},
       {"until": {"active": "StartUI"}, "timeout": 20}, {"wait": 1.0}, {"tap": "startBtn"},
       {"until": {"active": "autoDig"}, "timeout": 60}, {"wait": 0.5})";
   for (int i = 0; i < 6; ++i)
@@ -55,6 +59,7 @@ void BM_ScreenFrames(benchmark::State& state) {
   const std::string preset = root + "/preset.json";
   std::ofstream(preset) << bench::AllDiscoveredPreset();
   std::map<std::string, std::vector<double>> medians, p99s;
+  std::vector<double> launches;
   for (auto _ : state) {
     const std::string data = bench::FreshDir("bench_screens_data");
     const std::vector<std::string> args = {DRELMOOR_BIN,   "--size",     kWindow,
@@ -70,6 +75,9 @@ void BM_ScreenFrames(benchmark::State& state) {
     const nlohmann::json end = nlohmann::json::parse(in, nullptr, false);
     if (!end.is_object() || !end.contains("frameStats"))
       return state.SkipWithError("the game wrote no frame times");
+    const nlohmann::json& launch = end["frameStats"].value("launch", nlohmann::json());
+    if (!launch.is_object()) return state.SkipWithError("no launch frame in the frame times");
+    launches.push_back(launch.value("worst", 0.0));
     for (const char* screen : kScreens) {
       const nlohmann::json& f = end["frameStats"].value(screen, nlohmann::json());
       if (!f.is_object() && !Required(screen)) continue;
@@ -88,6 +96,9 @@ void BM_ScreenFrames(benchmark::State& state) {
   };
   std::printf("frame time per screen, ms (middle of %zu plays):\n  %-8s %7s %7s\n",
               medians["map"].size(), "screen", "median", "p99");
+  std::printf("  %-8s %7.2f          (the first frame, a start-up figure)\n", "launch",
+              middle(launches));
+  state.counters["launch_ms"] = middle(launches);
   for (const char* screen : kScreens) {
     if (medians[screen].empty()) {
       std::printf("  %-8s       -       -  (no frames)\n", screen);

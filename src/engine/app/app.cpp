@@ -361,7 +361,9 @@ void App::Frame(double dt) {
 
   if (frameStats_) {
     const double now = Seconds();
-    const std::string screen = Namer() ? Namer()() : "scene";
+    const std::string screen = framesRun_ == 0 ? FrameStats::kLaunch
+                               : Namer()       ? Namer()()
+                                               : "scene";
     frameStats_->Add(screen, (now - frameStart) * 1000);
     // The overlay's figures change twice a second (and with the screen), so reading them stays
     // easy and cheap.

@@ -2,7 +2,9 @@
 // Frame times by screen, for anyone chasing a slow frame (`--set debug.frameStats=true`): each
 // frame's cost in milliseconds (from the start of its events to the end of its present) is filed
 // under the screen the game shows, and read back as the median, the 99th percentile and the
-// slowest frame per screen.
+// slowest frame per screen. The process's first frame (its pictures decoded, textures made, the
+// window's first present) is a start-up cost, not the cost of a screen: it is filed on its own,
+// under kLaunch.
 
 #include <map>
 #include <string>
@@ -14,6 +16,8 @@ namespace engine {
 
 class FrameStats {
  public:
+  static constexpr const char* kLaunch = "launch";
+
   struct Figures {
     size_t frames = 0;
     double median = 0;  // ms

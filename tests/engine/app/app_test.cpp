@@ -503,7 +503,9 @@ TEST(AppTest, FrameTimesAreKeptByScreenOnlyWhenAskedFor) {
     const nlohmann::json state = app.State();
     EXPECT_EQ(state.contains("frameStats"), asked);
     if (asked) {
-      EXPECT_EQ(state["frameStats"]["start"]["frames"], 5);
+      // The first frame is the launch's, apart from the screen's.
+      EXPECT_EQ(state["frameStats"]["launch"]["frames"], 1);
+      EXPECT_EQ(state["frameStats"]["start"]["frames"], 4);
       EXPECT_GE(state["frameStats"]["start"]["p99"].get<double>(),
                 state["frameStats"]["start"]["median"].get<double>());
     }
