@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/media/audio.h"
@@ -18,9 +19,6 @@
 #include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
 #include "engine/render/decode_pool.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/ui/image.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -47,19 +45,6 @@ App::ScreenNamer& Namer() {
 
 double Seconds() {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
-}
-
-// Starts the decodes of the pictures the scene shows as built, on the decode pool, so they are
-// in (or nearly) by the first draw: the window opens meanwhile.
-void PrefetchShownPictures(const Scene& scene) {
-  scene.ForEach(
-      [](GameObject* o) {
-        for (SpriteRenderer* r : o->GetComponents<SpriteRenderer>())
-          if (r->sprite && r->enabled()) r->sprite->Prefetch();
-        for (Image* i : o->GetComponents<Image>())
-          if (i->sprite && i->enabled()) i->sprite->Prefetch();
-      },
-      false);
 }
 
 std::string DefaultDataDir() {
@@ -224,8 +209,6 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     script_.emplace(std::move(*steps), options_.dt, std::move(host));
   }
 
-  // A window is opened once the scene is built: its pictures decode while it opens.
-  std::optional<Vec2i> windowToOpen;
   if (!backend_) {
     if (replay_) {
       std::unique_ptr<SdlBackend> window;
@@ -244,12 +227,13 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
       const Vec2i size = options_.size.value_or(Vec2i{1080, 1920});
       backend_ = std::make_unique<HeadlessBackend>(size, options_.dt);
     } else {
-      windowToOpen = options_.size.value_or(Vec2i{540, 960});
+      // The window opens when the first frame is ready to be drawn (see OpenWindow).
+      windowToOpen_ = options_.size.value_or(Vec2i{540, 960});
     }
   }
   // The screen the window will show, until it is open.
-  e.screenSize(windowToOpen ? FitPortrait(windowToOpen->x, windowToOpen->y).logical
-                            : backend_->logicalSize());
+  e.screenSize(windowToOpen_ ? FitPortrait(windowToOpen_->x, windowToOpen_->y).logical
+                             : backend_->logicalSize());
 
   StartRecording(defaults, preset);
   if (!error_.empty()) return false;
@@ -261,17 +245,25 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     error_ = "no scene named \"" + scene + "\"";
     return false;
   }
-  if (windowToOpen) {
-    PrefetchShownPictures(e.scene());
-    backend_ = SdlBackend::Open(*windowToOpen);
-    if (!backend_) {
-      error_ = "cannot open a window (try --headless)";
-      return false;
-    }
-    // The window the system gave may differ from the one asked for; the game follows it as it
-    // follows a resized window.
-    e.screenSize(backend_->logicalSize());
+  return true;
+}
+
+bool App::OpenWindow() {
+  if (!windowToOpen_) return backend_ != nullptr;
+  const Vec2i size = *std::exchange(windowToOpen_, std::nullopt);
+  // Opening a window and its renderer takes longer than anything else before the first frame:
+  // the pictures that frame draws decode on the pool meanwhile.
+  StartFrameDecodes(FitPortrait(size.x, size.y));
+  backend_ = SdlBackend::Open(size);
+  if (!backend_) {
+    windowFailed_ = true;
+    Log("cannot open a window; the game stops");
+    engine_->Quit();
+    return false;
   }
+  // The window the system gave may differ from the one asked for; the game follows it as it
+  // follows a resized window.
+  engine_->screenSize(backend_->logicalSize());
   return true;
 }
 
@@ -318,9 +310,12 @@ void App::Frame(double dt) {
   // A script alone drives the pointer and keys: the window's own (a pointer resting over it, or
   // moved there by other windows opening, late on a busy machine) would land between a scripted
   // press and its release. Its lifecycle and size events still count.
-  Input deviceInput;
-  backend_->PollEvents(script_ ? deviceInput : input, lifecycle);
-  e.screenSize(backend_->logicalSize());
+  // Before the first frame's window is open there is nothing to read.
+  if (backend_) {
+    Input deviceInput;
+    backend_->PollEvents(script_ ? deviceInput : input, lifecycle);
+    e.screenSize(backend_->logicalSize());
+  }
   if (recorder_) RecordFrame(dt, lifecycle);
 
   // 2. Lifecycle notifications to behaviours.
@@ -354,8 +349,8 @@ void App::Frame(double dt) {
   e.RunDueContinuations();
   // 6. Late update.
   e.LateUpdate();
-  // 7. Render.
-  backend_->Present();
+  // 7. Render (the first frame opens its window here, once it knows what it draws).
+  if (OpenWindow()) backend_->Present();
   // 8. End of frame: destruction, end-of-frame steps, the store's commit.
   e.EndFrame();
 
@@ -374,7 +369,7 @@ void App::Frame(double dt) {
       char text[128];
       std::snprintf(text, sizeof text, "%s  %.1f ms  median %.1f  p99 %.1f", screen.c_str(),
                     (now - frameStart) * 1000, f.median, f.p99);
-      backend_->overlay(text);
+      if (backend_) backend_->overlay(text);
     }
   }
 }
@@ -407,7 +402,8 @@ bool App::Step() {
     audioHeld_ = false;
     Audio::Get().ReleaseDevice();
   }
-  Frame(backend_->NextFrameTime());
+  // The first frame of a window still to be opened takes the default frame time.
+  Frame(backend_ ? backend_->NextFrameTime() : options_.dt);
   ++framesRun_;
   return !(script_ && !script_->error().empty());
 }
@@ -426,6 +422,10 @@ int App::Finish() {
   if (script_ && !script_->error().empty()) {
     std::cerr << "drelmoor: " << script_->error() << "\n";
     status = 1;
+  }
+  if (windowFailed_) {
+    std::cerr << "drelmoor: cannot open a window (try --headless)\n";
+    status = kStatusFailed;
   }
   if (const int replayStatus = FinishReplay(); replayStatus != 0) status = replayStatus;
   if (!options_.screenshot.empty() && !Screenshot(options_.screenshot)) status = 1;
@@ -473,6 +473,11 @@ bool App::WriteState(const std::string& file) const {
 }
 
 bool App::Screenshot(const std::string& file) {
+  // A shot asked for before the first frame opens the window for it.
+  if (!OpenWindow()) {
+    Log("cannot write screenshot " + file + ": no window");
+    return false;
+  }
   return backend_->Screenshot(file);
 }
 

@@ -88,6 +88,9 @@ class App {
   void RecordFrame(double dt, const std::vector<Lifecycle>& lifecycle);
   // Ends the recording and checks a playback's end; returns the exit status it calls for.
   int FinishReplay();
+  // Opens the window still to be opened (the first frame's); false when there is none and none
+  // could be opened.
+  bool OpenWindow();
 
   AppOptions options_;
   std::unique_ptr<Engine> engine_;
@@ -101,6 +104,8 @@ class App {
   std::unique_ptr<FolderLock> lock_;  // held until the store is closed
   struct sigaction oldTerm_ {}, oldInt_ {};
   bool signalsCaught_ = false;
+  std::optional<Vec2i> windowToOpen_;  // the window of the first frame, until it opens
+  bool windowFailed_ = false;
   bool audioHeld_ = false;  // the audio device waits for the first frame to be shown
   int64_t framesRun_ = 0;
 

@@ -93,6 +93,23 @@ void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport) {
     if (r.w > 0 && r.h > 0) SDL_RenderFillRect(renderer, &r);
 }
 
+void StartFrameDecodes(const Viewport& viewport) {
+  // A one-pixel target: whatever the walk draws is clipped away.
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  if (renderer) {
+    RenderContext ctx;
+    ctx.sdl = renderer;
+    ctx.scale = viewport.scale;
+    ctx.logicalSize = viewport.logical;
+    ctx.camera = Camera::main();
+    StartPictureDecodes(ctx);
+    Sprite::ForgetRenderer(renderer);
+    SDL_DestroyRenderer(renderer);
+  }
+  if (target) SDL_FreeSurface(target);
+}
+
 namespace {
 double Milliseconds() {
   return double(SDL_GetPerformanceCounter()) * 1000 / double(SDL_GetPerformanceFrequency());

@@ -142,6 +142,9 @@ class HeadlessBackend : public Backend {
 // Draws the engine's current frame with `renderer` into `viewport`, and the bands around it in
 // the main camera's band colour.
 void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport);
+// Queues the decodes of the pictures the engine's current frame would draw into `viewport`
+// (walked with a renderer of its own that draws nothing), and returns at once.
+void StartFrameDecodes(const Viewport& viewport);
 // Reads the frame drawn with `renderer` back once and writes it to `file` as PNG; false (logged)
 // when it cannot. `startedAt` (ms, SDL's performance counter) is when drawing the shot began,
 // for the cost a verbose log reports.

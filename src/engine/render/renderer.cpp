@@ -188,4 +188,9 @@ void RenderFrame(RenderContext& ctx) {
   DrawPass(ctx);
 }
 
+void StartPictureDecodes(RenderContext& ctx) {
+  Sprite::DecodeScope decodes;
+  DrawPass(ctx);
+}  // leaving the scope unfinished leaves its decodes queued
+
 }  // namespace engine

@@ -101,5 +101,9 @@ class WorldDrawable {
 // Clears to the camera's background and draws every active renderer and world drawable in order.
 // A frame that meets pictures not decoded yet decodes them together and is drawn again.
 void RenderFrame(RenderContext& ctx);
+// Walks the frame as `RenderFrame` would draw it and queues the decodes of the pictures it meets
+// undecoded on the decode pool, without waiting for them: the frame drawn later finds them in,
+// or nearly.
+void StartPictureDecodes(RenderContext& ctx);
 
 }  // namespace engine
