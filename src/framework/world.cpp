@@ -265,14 +265,16 @@ class World::Running {
 
 void World::AddUpdateSystem(std::shared_ptr<IUpdateSystem> system) {
   if (!system) throw std::invalid_argument("World::AddUpdate: null system");
-  reflecter.CheckKnown(typeid(*system));
+  const ISystem& registered = *system;
+  reflecter.CheckKnown(typeid(registered));
   system->world(this);
   updateSystems_.push_back(std::move(system));
 }
 
 void World::AddCommandSystem(std::shared_ptr<ICommandSystem> system) {
   if (!system) throw std::invalid_argument("World::AddCommand: null system");
-  reflecter.CheckKnown(typeid(*system));
+  const ISystem& queued = *system;
+  reflecter.CheckKnown(typeid(queued));
   system->world(this);
   cmdSystems_.push_back(std::move(system));
 }
