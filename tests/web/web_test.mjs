@@ -246,7 +246,7 @@ try {
   await page.waitForTimeout(1500);  // pictures decode on their first draw
   const shot = decodePng(await page.screenshot());
   const [sr, sg, sb] = shot.at(0.08, 0.25);
-  check(sb > 150 && sb > sr + 40, `the sky is drawn behind the map screen (rgb ${sr},${sg},${sb})`);
+  check(sb > 150 && sb > sr + 40, `the sea is drawn around the map's islands (rgb ${sr},${sg},${sb})`);
   const [br, bg, bb] = shot.at(0.33, 0.925);
   check(bg > 150 && bg > br + 40 && bg > bb + 40, `the green play button is drawn (rgb ${br},${bg},${bb})`);
 
