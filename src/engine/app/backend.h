@@ -140,8 +140,8 @@ class HeadlessBackend : public Backend {
 };
 
 // Draws the engine's current frame with `renderer` into `viewport`, and the bands around it in
-// the main camera's band colour.
-void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport);
+// the main camera's band colour. `target`: the surface a software `renderer` draws on, if ours.
+void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* target = nullptr);
 // Reads the frame drawn with `renderer` back once and writes it to `file` as PNG; false (logged)
 // when it cannot. `startedAt` (ms, SDL's performance counter) is when drawing the shot began,
 // for the cost a verbose log reports.
