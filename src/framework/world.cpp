@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 
 namespace drelmoor {
 
@@ -105,13 +106,48 @@ void World::CompactIfSparse() {
   }
   rows_ = std::move(rows);
   rowIds_ = std::move(ids);
+  RebuildBits();
+}
+
+void World::RebuildBits() {
   liveBits_.assign((rows_.size() + 63) / 64, 0);
   for (auto& column : columns_) column.clear();
   for (size_t row = 0; row < rows_.size(); ++row) {
+    if (!rows_[row]) continue;
+    rows_[row]->row_ = uint32_t(row);
     liveBits_[row / 64] |= uint64_t(1) << (row % 64);
     for (const Entity::Slot& slot : rows_[row]->components())
       SetTypeBit(uint32_t(row), slot.type.index(), true);
   }
+}
+
+void World::ReturnEntity(const EntityPtr& entity) {
+  if (!entity) throw std::invalid_argument("World::ReturnEntity: null entity");
+  if (entity->world_ == this) return;
+  const uint32_t id = entity->Id;
+  if (entity->world_)
+    throw std::invalid_argument("World::ReturnEntity: entity " + std::to_string(id) +
+                                " is live in another world");
+  if (id >= baseID_ || HasEntity(id))
+    throw std::invalid_argument("World::ReturnEntity: entity " + std::to_string(id) +
+                                " was never taken out of this world");
+  const auto it = std::lower_bound(rowIds_.begin(), rowIds_.end(), id);
+  const size_t row = size_t(it - rowIds_.begin());
+  if (it != rowIds_.end() && *it == id) {
+    // Its row has stayed, empty, since it left.
+    rows_[row] = entity;
+    entity->row_ = uint32_t(row);
+    liveBits_[row / 64] |= uint64_t(1) << (row % 64);
+    for (const Entity::Slot& slot : entity->components())
+      SetTypeBit(uint32_t(row), slot.type.index(), true);
+  } else {
+    // The rows were compacted meanwhile: it goes in between, and the rows after it move down.
+    rowIds_.insert(it, id);
+    rows_.insert(rows_.begin() + ptrdiff_t(row), entity);
+    RebuildBits();
+  }
+  entity->world_ = this;
+  ++liveCount_;
 }
 
 EntityList World::GetEntities(const std::vector<ComponentType>& types) const {
@@ -229,14 +265,16 @@ class World::Running {
 
 void World::AddUpdateSystem(std::shared_ptr<IUpdateSystem> system) {
   if (!system) throw std::invalid_argument("World::AddUpdate: null system");
-  reflecter.CheckKnown(typeid(*system));
+  const ISystem& registered = *system;
+  reflecter.CheckKnown(typeid(registered));
   system->world(this);
   updateSystems_.push_back(std::move(system));
 }
 
 void World::AddCommandSystem(std::shared_ptr<ICommandSystem> system) {
   if (!system) throw std::invalid_argument("World::AddCommand: null system");
-  reflecter.CheckKnown(typeid(*system));
+  const ISystem& queued = *system;
+  reflecter.CheckKnown(typeid(queued));
   system->world(this);
   cmdSystems_.push_back(std::move(system));
 }

@@ -39,6 +39,11 @@ class World final {
   // Takes the entity out of the world (an absent id is ignored; `globals` is not touched). The
   // object stays valid, with its components, for everyone who still holds it.
   void RemoveEntity(const Entity& entity);
+  // Brings an entity that RemoveEntity took out of this world back in, under its own id and with
+  // the components it carries now; filters list it in its place by id again. Nothing happens
+  // when it is live here. Throws std::invalid_argument for a null entity, one live in another
+  // world, and one this world never handed out or whose id is live here as another entity.
+  void ReturnEntity(const EntityPtr& entity);
   // A new list of every live entity carrying all `types` (an empty list gives every entity).
   EntityList GetEntities(const std::vector<ComponentType>& types) const;
   template <Component... Ts>
@@ -130,6 +135,8 @@ class World final {
   void SetTypeBit(uint32_t row, uint32_t type, bool on);
   // Drops the rows of removed entities (keeping id order) once they outnumber the live ones.
   void CompactIfSparse();
+  // Fills the live bits and the type columns again from the rows, and the entities' rows.
+  void RebuildBits();
 
   static constexpr size_t npos = size_t(-1);
 

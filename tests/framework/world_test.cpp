@@ -111,6 +111,36 @@ TEST_F(WorldTest, GetGlobalByTypesWalksTheListOrderSkippingRemoved) {
   EXPECT_EQ(world.GetGlobal<DefaultGlobal>(), nullptr);
 }
 
+TEST_F(WorldTest, AReturnedEntityIsLiveUnderItsIdWithWhatItCarriesNow) {
+  EntityPtr one = world.AddEntity(), two = world.AddEntity(), three = world.AddEntity();
+  one->Add<A>();
+  two->Add<A>();
+  three->Add<A>();
+  world.RemoveEntity(*two);
+  two->Add<B>();
+  world.ReturnEntity(two);
+  world.ReturnEntity(two);  // live already: nothing happens
+  EXPECT_EQ(world.GetEntity(2), two);
+  EXPECT_EQ(world.entityCount(), 4u);
+  EXPECT_EQ(Ids(world.GetEntities<A>()), (std::vector<uint32_t>{1, 2, 3}));
+  EXPECT_EQ(Ids(world.GetEntities<B>()), (std::vector<uint32_t>{2}));
+  // Changes made after its return reach the filters again.
+  two->Remove<A>();
+  EXPECT_EQ(Ids(world.GetEntities<A>()), (std::vector<uint32_t>{1, 3}));
+  EXPECT_EQ(world.AddEntity()->Id, 4u);
+
+  World other;
+  EntityPtr stranger = other.AddEntity();
+  world.RemoveEntity(*three);
+  EXPECT_THROW(world.ReturnEntity(nullptr), std::invalid_argument);
+  EXPECT_THROW(world.ReturnEntity(stranger), std::invalid_argument);  // live over there
+  other.RemoveEntity(*stranger);
+  EXPECT_THROW(world.ReturnEntity(stranger), std::invalid_argument);  // id 1 is live here
+  EXPECT_THROW(world.ReturnEntity(std::make_shared<Entity>(99)), std::invalid_argument);
+  EXPECT_FALSE(world.HasEntity(3));
+  EXPECT_EQ(world.entityCount(), 4u);
+}
+
 TEST_F(WorldTest, EntitiesOutliveTheirWorld) {
   EntityPtr kept;
   {
@@ -166,11 +196,13 @@ TEST_F(WorldTest, FilterResultsMatchABruteForceCheckThroughAnyChanges) {
 
   std::mt19937 rng(7);
   std::map<uint32_t, EntityPtr> live{{0, world.GetEntity(0)}};
-  auto pick = [&]() {
-    auto it = live.begin();
-    std::advance(it, rng() % live.size());
+  std::map<uint32_t, EntityPtr> out;  // taken out, to be returned
+  auto pickFrom = [&](const std::map<uint32_t, EntityPtr>& from) {
+    auto it = from.begin();
+    std::advance(it, rng() % from.size());
     return it->second;
   };
+  auto pick = [&]() { return pickFrom(live); };
   auto toggle = [](Entity& e, unsigned t) {
     switch (t % 4) {
       case 0:
@@ -201,6 +233,14 @@ TEST_F(WorldTest, FilterResultsMatchABruteForceCheckThroughAnyChanges) {
       world.RemoveEntity(*e);
       live.erase(e->Id);
       toggle(*e, rng());  // changes after removal stay invisible to the world
+      if (rng() % 2) out[e->Id] = e;
+    } else if (op == 9 && !out.empty()) {
+      // Back in its place by id, with what it carries now, whether its row stayed or the rows
+      // were compacted since.
+      EntityPtr e = pickFrom(out);
+      world.ReturnEntity(e);
+      out.erase(e->Id);
+      live[e->Id] = e;
     } else {
       for (int n = int(rng() % 3); n >= 0; --n) toggle(*pick(), rng());
     }

@@ -77,14 +77,16 @@ EntityPtr AnimGoldUI::Run(World& world, engine::Vec3 position, int addGold, Item
   found->itemType = item;
   found->gold = addGold;
 
-  // The pop-in's callback lives on the label, so it holds the label weakly.
+  // The callbacks live on the label, so they hold the label weakly. They run in the frame
+  // systems of `world`, which the label only ever leaves and re-enters.
   std::weak_ptr<Entity> weak = label;
   std::weak_ptr<RunTotal> total = global->Get<RunTotal>();
+  World* const home = &world;
   const float height = engine::Engine::Get().screenSize().y;
   auto pop = GetOrAdd<ScaleAnim>(label);
   pop->startScale = {0, 0, 0};
   pop->adjust = 1;
-  pop->action = [weak, total, addGold, position, height] {
+  pop->action = [weak, total, home, addGold, position, height] {
     EntityPtr self = weak.lock();
     if (!self) return;
     auto move = GetOrAdd<MoveTo>(self);
@@ -92,10 +94,13 @@ EntityPtr AnimGoldUI::Run(World& world, engine::Vec3 position, int addGold, Item
     engine::ObjectRef shown = renderd ? renderd->value : engine::ObjectRef();
     move->To(
         position + engine::Vec3{0, height, 0}, kFlightTime,
-        [shown, total, addGold] {
+        [weak, shown, total, home, addGold] {
           if (engine::GameObject* o = shown.get()) o->SetActive(false);
-          // The label has reached the top of the screen: the run's total takes it in.
+          // The label has reached the top of the screen: the run's total takes it in, and the
+          // label leaves the world until the result flight brings it back, so that however many
+          // a run collects, the frames of the run do not visit them.
           if (auto t = total.lock()) t->gold += addGold;
+          if (EntityPtr self = weak.lock()) home->RemoveEntity(*self);
         },
         Ease::Square);
   };

@@ -1,4 +1,5 @@
-// The flying gold label: what it shows, where it flies, and that it stays for the replay.
+// The flying gold label: what it shows, where it flies, and that it stays collected for the
+// replay once it has left the world.
 
 #include "game/progression/anim_gold_ui.h"
 
@@ -21,7 +22,7 @@ class AnimGoldUITest : public FindsFixture {
   }
 };
 
-TEST_F(AnimGoldUITest, TheLabelPopsInFliesOffTheTopAndStaysCollected) {
+TEST_F(AnimGoldUITest, TheLabelPopsInFliesOffTheTopAndLeavesTheWorldButStaysCollected) {
   auto picture = engine::Sprite::Solid("amber", 64, 48, {1, 1, 1, 1});
   e.resources().AddSprite("Texture/items/amber1_ui", picture);
   EntityPtr label = AnimGoldUI::Run(world, {100, 50, 0}, 75, ItemType::amber);
@@ -52,7 +53,10 @@ TEST_F(AnimGoldUITest, TheLabelPopsInFliesOffTheTopAndStaysCollected) {
   EXPECT_NEAR(label->Get<Position>()->value.y, 50 + 1920, 0.01);
   EXPECT_EQ(label->Get<Position>()->value.x, 100);
   EXPECT_FALSE(obj->activeSelf());
-  EXPECT_TRUE(world.HasEntity(label->Id));
+  // Landed: out of the world, so the frames no longer visit it, and kept for the replay.
+  EXPECT_FALSE(world.HasEntity(label->Id));
+  EXPECT_EQ(collection->values[0].second, std::vector<EntityPtr>{label});
+  EXPECT_EQ(label->Get<Item>()->gold, 75);
 }
 
 TEST_F(AnimGoldUITest, WithoutTheTablesOrTheTemplateThereIsNoLabel) {

@@ -67,6 +67,8 @@ void RunItemSystem::update(float) {
 
 void RunItemSystem::Fly(const EntityPtr& label) {
   const EntityPtr& g = global();
+  // A label that landed during the run left the world; it flies in it again.
+  world()->ReturnEntity(label);
   GetOrAdd<Position>(label)->value = kFlightStart;
   auto renderd = GetOrAdd<RenderdObject>(label);
   if (engine::GameObject* obj = renderd->value.get()) obj->SetActive(true);

@@ -46,8 +46,9 @@ class RunItemSystemTest : public FindsFixture {
     world.AddUpdate<MoveToSystem>();
   }
 
-  // A label as the run leaves it: hidden under the canvas, its flight over.
-  EntityPtr Label(ItemType type, int worth) {
+  // A label as the run leaves it: hidden under the canvas, its flight over and out of the world
+  // (`landed`), or still in the world when the run ended during its flight.
+  EntityPtr Label(ItemType type, int worth, bool landed = true) {
     EntityPtr label = world.AddEntity();
     auto found = label->Add<Item>();
     found->itemType = type;
@@ -56,6 +57,7 @@ class RunItemSystemTest : public FindsFixture {
     obj->SetActive(false);
     label->Add<RenderdObject>()->value = obj;
     label->Add<Active>();
+    if (landed) world.RemoveEntity(*label);
     return label;
   }
   // Starts the flight of `labels`, one every `interval` seconds.
@@ -94,7 +96,8 @@ TEST_F(RunItemSystemTest, OneLabelFliesPerIntervalAndPaysItsGoldTimesTheRunMulti
     income->value = c.value;
     income->Mutl = c.mutl;
     gold->add = 0;
-    std::vector<EntityPtr> labels = {Label(ItemType::iron1, 10), Label(ItemType::iron1, 20),
+    std::vector<EntityPtr> labels = {Label(ItemType::iron1, 10),
+                                     Label(ItemType::iron1, 20, /*landed=*/false),
                                      Label(ItemType::copper2, 30)};
     Start(labels, 0.1f);
     // At 0.05 s per frame a label leaves every second frame.
@@ -109,7 +112,10 @@ TEST_F(RunItemSystemTest, OneLabelFliesPerIntervalAndPaysItsGoldTimesTheRunMulti
     EXPECT_FALSE(g->Has<TimeCount>());
     UpdateWorld(10, 0.05f);  // the last flight (0.5 s) is over
     EXPECT_EQ(gold->add, c.paid);
-    for (const EntityPtr& label : labels) EXPECT_FALSE(label->Get<Active>()->value);
+    for (const EntityPtr& label : labels) {
+      EXPECT_FALSE(label->Get<Active>()->value);
+      EXPECT_TRUE(world.HasEntity(label->Id));  // flown in the world, the removal's to take it
+    }
     list->Nums.clear();
   }
 }
