@@ -10,8 +10,13 @@
 namespace engine {
 namespace {
 
-// Vertices carry one bit below the pixel: a pixel's middle is at an odd coordinate.
+// Vertices carry one bit below the pixel: a pixel's middle is at an odd coordinate. (Shifted
+// left by multiplying: the same for negative values, and defined.)
 constexpr int kFixedBits = 1;
+constexpr int kFixed = 1 << kFixedBits;
+// Output coordinates beyond this many pixels are left to SDL: within it no product of the
+// rasteriser's 32-bit arithmetic overflows.
+constexpr float kMaxCoordinate = 8000;
 
 struct Point {
   int x = 0, y = 0;
@@ -114,13 +119,13 @@ void BlitTriangle(const SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& clip
 
   const bool clockwise = area > 0;
   area = std::abs(area);
-  int d2d1y = (d1.y - d2.y) << kFixedBits, d0d2y = (d2.y - d0.y) << kFixedBits;
-  int d1d0y = (d0.y - d1.y) << kFixedBits, d1d2x = (d2.x - d1.x) << kFixedBits;
-  int d2d0x = (d0.x - d2.x) << kFixedBits, d0d1x = (d1.x - d0.x) << kFixedBits;
+  int d2d1y = (d1.y - d2.y) * kFixed, d0d2y = (d2.y - d0.y) * kFixed;
+  int d1d0y = (d0.y - d1.y) * kFixed, d1d2x = (d2.x - d1.x) * kFixed;
+  int d2d0x = (d0.x - d2.x) * kFixed, d0d1x = (d1.x - d0.x) * kFixed;
   const int s2s0x = s0.x - s2.x, s2s1x = s1.x - s2.x, s2s0y = s0.y - s2.y, s2s1y = s1.y - s2.y;
   // The first pixel's middle.
-  const int px = (box.x << kFixedBits) + (1 << kFixedBits) / 2;
-  const int py = (box.y << kFixedBits) + (1 << kFixedBits) / 2;
+  const int px = box.x * kFixed + kFixed / 2;
+  const int py = box.y * kFixed + kFixed / 2;
   int w0Row = Cross(d1, d2, px, py), w1Row = Cross(d2, d0, px, py), w2Row = Cross(d0, d1, px, py);
   if (!clockwise) {
     for (int* v : {&d2d1y, &d0d2y, &d1d0y, &d1d2x, &d2d0x, &d0d1x, &w0Row, &w1Row, &w2Row})
@@ -290,13 +295,19 @@ bool DrawTrianglesInto(SDL_Renderer* renderer, SDL_Surface* target, SDL_Texture*
     r.y += viewport.y;
     Intersect(viewport, r, clip);
   }
+  for (int i = 0; i < vertexCount; ++i) {
+    const SDL_FPoint at = vertices[i].position;
+    if (!(std::abs(at.x + float(viewport.x)) <= kMaxCoordinate &&
+          std::abs(at.y + float(viewport.y)) <= kMaxCoordinate))
+      return false;
+  }
 
   auto corner = [&](int k) {
     const SDL_Vertex& v = vertices[k];
     Corner c;
     c.src = {int(v.tex_coord.x * float(tw)), int(v.tex_coord.y * float(th))};
-    c.dst = {(int(v.position.x) << kFixedBits) + (viewport.x << kFixedBits),
-             (int(v.position.y) << kFixedBits) + (viewport.y << kFixedBits)};
+    c.dst = {int(v.position.x) * kFixed + viewport.x * kFixed,
+             int(v.position.y) * kFixed + viewport.y * kFixed};
     c.color = v.color;
     return c;
   };

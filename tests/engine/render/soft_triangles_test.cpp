@@ -164,6 +164,9 @@ TEST(SoftTrianglesTest, WhatItDoesNotDrawIsLeftToSdl) {
   std::vector<SDL_Vertex> outside = v;
   outside[1].tex_coord.x = 1.5f;
   EXPECT_TRUE(refused(outside, target.texture, picture)) << "texture coordinates past 1";
+  std::vector<SDL_Vertex> far = v;
+  far[2].position.y = 1e6f;
+  EXPECT_TRUE(refused(far, target.texture, picture)) << "a vertex far off the surface";
   SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_ADD);
   EXPECT_TRUE(refused(v, target.texture, picture)) << "another blend";
   SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_BLEND);
