@@ -19,6 +19,9 @@ class DeferredImage : public engine::Image {
   void Prefetch();
 
   void Start() override;
+  // A screen shown in the middle of a frame reads its pictures when the canvas lists them, so the
+  // frame's cover pass knows where they draw and what they cover.
+  void WillDraw() override { Read(); }
   void Render(engine::RenderContext& ctx, const engine::Affine2& m,
               const engine::Rect& local) override;
 

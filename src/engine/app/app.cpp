@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <stdlib.h>
 
 #include <algorithm>
@@ -39,6 +43,14 @@ extern "C" void OnStopSignal(int signal) {
   gStopSignal = signal;
 }
 #endif
+
+// In the browser, a named moment of the start-up on the page's timeline (the benchmark reads
+// them); nothing on the desktop.
+void MarkStartup([[maybe_unused]] const char* name) {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({ performance.mark(UTF8ToString($0)); }, name);
+#endif
+}
 
 App::ScreenNamer& Namer() {
   static App::ScreenNamer namer;
@@ -201,7 +213,9 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     const double now = DeviceClock::SystemNow();
     if (headless) e.deviceClock().StartVirtual(now);
     e.deviceClock().utcOffset(DeviceClock::SystemUtcOffset(now));
+    MarkStartup("drelmoor-store");
     e.store(std::make_unique<Store>((fs::path(dataDir_) / "progress.db").string()));
+    MarkStartup("drelmoor-store-open");
     if (!options_.preset.empty() && !WritePreset(options_.preset, preset)) {
       initStatus_ = kStatusBadInput;
       return false;
@@ -257,7 +271,10 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
 
   registerContent(e);
   const std::string scene = replay_ ? replay_->header.scene : options_.scene;
-  if (!e.LoadSceneNow(scene)) {
+  MarkStartup("drelmoor-scene");
+  const bool loaded = e.LoadSceneNow(scene);
+  MarkStartup("drelmoor-scene-loaded");
+  if (!loaded) {
     error_ = "no scene named \"" + scene + "\"";
     return false;
   }

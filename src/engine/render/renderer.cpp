@@ -21,6 +21,8 @@ std::vector<WorldDrawable*>& WorldRegistry() {
   static std::vector<WorldDrawable*> list;
   return list;
 }
+// A cover counts when it is at least this share of the output: 1/64.
+constexpr float kLargeCoverShare = 64;
 Uint8 Channel(float v) {
   return Uint8(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
@@ -56,6 +58,20 @@ bool RenderContext::Hidden(const Rect& r) const {
     if (r.x >= o.x && r.y >= o.y && r.x + r.w <= o.x + o.w && r.y + r.h <= o.y + o.h) return true;
   }
   return false;
+}
+
+bool RenderContext::ClipToOutput(Rect& r) const {
+  const Vec2 output = logicalSize * scale;
+  const float x0 = std::max(r.x, 0.0f), y0 = std::max(r.y, 0.0f);
+  const float x1 = std::min(r.x + r.w, output.x), y1 = std::min(r.y + r.h, output.y);
+  if (!(x1 > x0 && y1 > y0)) return false;
+  r = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+bool RenderContext::LargeCover(const Rect& r) const {
+  const Vec2 output = logicalSize * scale;
+  return r.w * r.h >= output.x * output.y / kLargeCoverShare;
 }
 
 Vec2 RenderContext::WorldToOutput(Vec3 p) const {
@@ -100,32 +116,65 @@ void RenderContext::DrawSpriteWorld(Sprite& sprite, Vec3 position, float degrees
 }
 
 namespace {
+// One entry of the frame: a renderer or a world drawable, with its sort key.
+struct Item {
+  WorldDrawable::SortKey key;
+  Renderer* renderer = nullptr;
+  WorldDrawable* drawable = nullptr;
+  int covers = 0;  // how many of the opaque rectangles lie over it
+  bool hidden = false;
+  bool pieces = false;   // the renderer culled its own pieces
+  bool bounded = false;  // `bounds` known
+  Rect bounds;           // output pixels it may touch
+};
+
+// The cover pass for one renderer, from the top down: hidden (off the output or under what is
+// drawn later), or else adding its own cover.
+void Cull(RenderContext& ctx, std::vector<Rect>& covers, Item& item) {
+  item.covers = int(covers.size());
+  if (!item.renderer) return;
+  ctx.occluders = covers.data();
+  ctx.occluderCount = item.covers;
+  if (item.renderer->CullPieces(ctx, covers)) {
+    item.pieces = true;
+    return;
+  }
+  item.bounded = item.renderer->OutputBounds(ctx, item.bounds);
+  // Off the output, or wholly under what is drawn later, it does not show.
+  if (item.bounded && (!ctx.ClipToOutput(item.bounds) || ctx.Hidden(item.bounds))) {
+    item.hidden = true;
+    return;
+  }
+  Rect r;
+  if (item.renderer->OpaqueOutputRect(ctx, r) && ctx.LargeCover(r)) covers.push_back(r);
+}
+
+void Draw(RenderContext& ctx, const std::vector<Rect>& covers, const Item& item) {
+  if (item.hidden) return;
+  ctx.occluders = covers.data();
+  ctx.occluderCount = item.covers;
+  Sprite::DecodeScope::DrawingAt(item.bounded ? &item.bounds : nullptr);
+  if (item.drawable)
+    item.drawable->DrawInWorld(ctx);
+  else
+    item.renderer->Draw(ctx);
+}
+
 void DrawPass(RenderContext& ctx) {
   const Color bg = ctx.camera ? ctx.camera->backgroundColor : Color{0, 0, 0, 1};
   SDL_SetRenderDrawColor(ctx.sdl, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
   SDL_RenderClear(ctx.sdl);
 
-  // One entry of the world pass: a renderer or a world drawable, with its sort key.
-  struct Item {
-    WorldDrawable::SortKey key;
-    Renderer* renderer = nullptr;
-    WorldDrawable* drawable = nullptr;
-    int covers = 0;  // how many of the opaque rectangles lie over it
-    bool hidden = false;
-  };
   static std::vector<Item> world;
-  static std::vector<Renderer*> screen;
+  static std::vector<Item> screen;
   world.clear();
   screen.clear();
   for (Renderer* r : Renderer::all()) {
     if (!r->isActiveAndEnabled()) continue;
-    if (r->screenSpace()) {
-      screen.push_back(r);
-      continue;
-    }
-    world.push_back({{r->sortingLayer, r->sortingOrder, r->gameObject()->position().z, r->serial()},
-                     r,
-                     nullptr});
+    Item item;
+    item.key = {r->sortingLayer, r->sortingOrder, r->gameObject()->position().z, r->serial()};
+    item.renderer = r;
+    (r->screenSpace() ? screen : world).push_back(item);
   }
   for (WorldDrawable* d : WorldDrawable::all()) {
     Item item;
@@ -133,59 +182,37 @@ void DrawPass(RenderContext& ctx) {
     item.drawable = d;
     world.push_back(item);
   }
-  auto tie = [](const WorldDrawable::SortKey& k) {
-    return std::tuple(k.sortingLayer, k.sortingOrder, -k.z, k.serial);
+  auto order = [](const Item& a, const Item& b) {
+    auto tie = [](const WorldDrawable::SortKey& k) {
+      return std::tuple(k.sortingLayer, k.sortingOrder, -k.z, k.serial);
+    };
+    return tie(a.key) < tie(b.key);
   };
-  std::sort(world.begin(), world.end(),
-            [&](const Item& a, const Item& b) { return tie(a.key) < tie(b.key); });
-  auto key = [](Renderer* r) {
-    return std::tuple(r->sortingLayer, r->sortingOrder, -r->gameObject()->position().z,
-                      r->serial());
-  };
-  std::sort(screen.begin(), screen.end(),
-            [&](Renderer* a, Renderer* b) { return key(a) < key(b); });
-  // From the top down: what lies wholly under an opaque rectangle drawn later is left out. Only
-  // large rectangles count, so the list stays short; the first of them is the topmost.
-  static std::vector<Rect> opaque;
-  opaque.clear();
-  const Vec2 output = ctx.logicalSize * ctx.scale;
-  const float large = output.x * output.y / 64;
-  for (size_t i = world.size(); i-- > 0;) {
-    Item& item = world[i];
-    item.covers = int(opaque.size());
-    if (!item.renderer) continue;
-    ctx.occluders = opaque.data();
-    ctx.occluderCount = item.covers;
-    Rect r;
-    if (item.covers > 0 && item.renderer->OutputBounds(ctx, r) && ctx.Hidden(r)) {
-      item.hidden = true;
-      continue;
-    }
-    if (item.renderer->OpaqueOutputRect(ctx, r) && r.w * r.h >= large) opaque.push_back(r);
-  }
-  for (const Item& item : world) {
-    if (item.hidden) continue;
-    ctx.occluders = opaque.data();
-    ctx.occluderCount = item.covers;
-    if (item.renderer)
-      item.renderer->Draw(ctx);
-    else
-      item.drawable->DrawInWorld(ctx);
-  }
+  std::sort(world.begin(), world.end(), order);
+  std::sort(screen.begin(), screen.end(), order);
+  // From the top down, the interface first: what lies wholly under an opaque rectangle drawn
+  // later is left out. The first of the covers is the topmost.
+  static std::vector<Rect> covers;
+  covers.clear();
+  for (size_t i = screen.size(); i-- > 0;) Cull(ctx, covers, screen[i]);
+  for (size_t i = world.size(); i-- > 0;) Cull(ctx, covers, world[i]);
+  for (const Item& item : world) Draw(ctx, covers, item);
+  for (const Item& item : screen) Draw(ctx, covers, item);
+  Sprite::DecodeScope::DrawingAt(nullptr);
   ctx.occluders = nullptr;
   ctx.occluderCount = 0;
-  for (Renderer* r : screen) r->Draw(ctx);
 }
 }  // namespace
 
 void RenderFrame(RenderContext& ctx) {
-  {
-    // Pictures met undecoded are decoded side by side, then the frame is drawn again with them.
-    Sprite::DecodeScope decodes;
+  // Pictures met undecoded are decoded (side by side on the pool), then the frame is drawn again
+  // with them; each pass decodes at least the topmost picture it met, so this ends.
+  const Vec2 output = ctx.logicalSize * ctx.scale;
+  while (true) {
+    Sprite::DecodeScope decodes(output.x * output.y / kLargeCoverShare);
     DrawPass(ctx);
     if (!decodes.Finish()) return;
   }
-  DrawPass(ctx);
 }
 
 }  // namespace engine

@@ -5,11 +5,12 @@
 // Besides the world renderers, the world pass draws every `WorldDrawable` that is in the world
 // this frame (an interface graphic that no canvas holds), sorted among them by the same key.
 //
-// The world pass leaves out what is certain to be hidden: a renderer whose output rectangle lies
-// wholly inside the opaque rectangle of one drawn after it (a sky picture over the ground cells
-// behind it) is not drawn at all, and drawers that copy in pieces skip the pieces that are
-// (`RenderContext::Hidden`). The frame looks exactly the same; the fill it saves is what a phone's
-// screen pays for.
+// The frame leaves out what is certain to be hidden. A cover pass runs from the top down, the
+// interface first, then the world: a renderer whose output rectangle lies wholly inside the
+// opaque rectangle of something drawn after it (a sky picture over the ground cells behind it, a
+// screen-filling interface panel over the whole world) is not drawn at all, and drawers that copy
+// in pieces skip the pieces that are (`RenderContext::Hidden`). The frame looks exactly the same;
+// the fill it saves is what a phone's screen pays for, and a picture left out is not decoded.
 
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,12 @@ struct RenderContext {
   int occluderCount = 0;
   // Whether output rectangle `r` is wholly covered by something drawn later and opaque.
   bool Hidden(const Rect& r) const;
+  // Clips output rectangle `r` to the output; false when no part of it is on the output, where
+  // nothing drawn shows.
+  bool ClipToOutput(Rect& r) const;
+  // Whether an opaque rectangle is large enough to count as a cover: small ones would only make
+  // the list long.
+  bool LargeCover(const Rect& r) const;
 
   // Draws `texture` (or a solid rectangle when it is null) with its pivot at `outputPos`,
   // `outputSize` in output pixels (negative flips), rotated counter-clockwise by `degrees`.
@@ -74,6 +81,13 @@ class Renderer : public Behaviour {
   // A rectangle of output pixels it certainly covers with opaque pixels this frame; false when
   // there is none.
   virtual bool OpaqueOutputRect(RenderContext&, Rect&) { return false; }
+  // For a renderer that draws many pieces of its own (the interface canvas): the cover pass lists
+  // the pieces and culls each against `covers` (what is drawn later, opaque, topmost first; read
+  // through `RenderContext::Hidden`), then adds the covers of its own pieces; the draw that
+  // follows in the same frame draws that list, each piece with `ctx.occluders` pointing at
+  // `covers` (as the pass leaves it) and its own count. False (the default): the renderer is one
+  // drawable, culled whole by its `OutputBounds` and `OpaqueOutputRect`.
+  virtual bool CullPieces(RenderContext&, std::vector<Rect>& /*covers*/) { return false; }
 
   // Every live renderer, in creation order.
   static const std::vector<Renderer*>& all();
@@ -103,7 +117,9 @@ class WorldDrawable {
 };
 
 // Clears to the camera's background and draws every active renderer and world drawable in order.
-// A frame that meets pictures not decoded yet decodes them together and is drawn again.
+// A frame that meets pictures not decoded yet decodes them and is drawn again, until it meets
+// none. Pictures that may still turn out hidden (under a larger picture drawn later that is not
+// decoded either) wait for the next pass: once the cover is in, what it hides is not met at all.
 void RenderFrame(RenderContext& ctx);
 
 }  // namespace engine

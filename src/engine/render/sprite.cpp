@@ -279,7 +279,7 @@ Sprite::DecodeScope*& CurrentScope() {
 }
 }  // namespace
 
-Sprite::DecodeScope::DecodeScope() {
+Sprite::DecodeScope::DecodeScope(float coverArea) : coverArea_(coverArea) {
   CurrentScope() = this;
 }
 
@@ -287,14 +287,55 @@ Sprite::DecodeScope::~DecodeScope() {
   if (CurrentScope() == this) CurrentScope() = nullptr;
 }
 
+void Sprite::DecodeScope::DrawingAt(const Rect* bounds) {
+  DecodeScope* scope = CurrentScope();
+  if (!scope) return;
+  scope->drawingBounded_ = bounds != nullptr;
+  if (bounds) scope->drawing_ = *bounds;
+}
+
+void Sprite::DecodeScope::Meet(std::shared_ptr<const Sprite> sprite) {
+  // A picture drawn many times at one place (a tiled ground) is listed once per place.
+  for (const Met& m : met_)
+    if (m.sprite == sprite && m.bounded == drawingBounded_ &&
+        (!m.bounded || (m.bounds.x == drawing_.x && m.bounds.y == drawing_.y &&
+                        m.bounds.w == drawing_.w && m.bounds.h == drawing_.h)))
+      return;
+  met_.push_back({std::move(sprite), drawingBounded_, drawing_});
+}
+
+namespace {
+bool Inside(const Rect& a, const Rect& b) {
+  return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+}
+}  // namespace
+
 bool Sprite::DecodeScope::Finish() {
   if (CurrentScope() == this) CurrentScope() = nullptr;
-  // The frame thread helps: a job no worker has started is decoded here, in list order, while
-  // the workers take the rest.
-  for (auto& s : met_) s->surface();
-  const bool any = !met_.empty();
+  if (met_.empty()) return false;
+  // Which met pictures may still be hidden: every draw of it inside a large draw made after it
+  // of a picture not in yet. The topmost draw is never such, so each pass decodes something.
+  std::vector<const Met*> covers;
+  for (const Met& m : met_)
+    if (m.bounded && m.bounds.w * m.bounds.h >= coverArea_) covers.push_back(&m);
+  std::vector<std::shared_ptr<const Sprite>> now;
+  for (const Met& m : met_) {
+    bool mayHide = false;
+    if (m.bounded)
+      for (const Met* c : covers)
+        if (c > &m && Inside(m.bounds, c->bounds)) {
+          mayHide = true;
+          break;
+        }
+    if (!mayHide && std::find(now.begin(), now.end(), m.sprite) == now.end())
+      now.push_back(m.sprite);
+  }
   met_.clear();
-  return any;
+  // All on the pool first; then the frame thread helps: a job no worker has started is decoded
+  // here, in draw order, while the workers take the rest.
+  for (auto& s : now) s->StartDecode();
+  for (auto& s : now) s->surface();
+  return true;
 }
 
 SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
@@ -305,11 +346,7 @@ SDL_Texture* Sprite::TextureFor(SDL_Renderer* renderer) {
     // Sprites not held by a shared pointer (test fixtures) decode at once instead.
     DecodeScope* scope = CurrentScope();
     if (auto self = scope ? weak_from_this().lock() : nullptr) {
-      const bool listed = std::find(scope->met_.begin(), scope->met_.end(), self) != scope->met_.end();
-      if (!listed) {
-        StartDecode();
-        scope->met_.push_back(std::move(self));
-      }
+      scope->Meet(std::move(self));
       return nullptr;
     }
   }

@@ -6,7 +6,8 @@
 // A sprite read from a file whose header tells its size is decoded only when it is first drawn:
 // a game that never draws (headless without a screenshot) reads nothing but sizes. The frame's
 // draw pass collects the pictures it meets undecoded, decodes them side by side on the decode
-// pool and draws the frame again (see `DecodeScope`), so a screen's new pictures cost one wait.
+// pool and draws the frame again (see `DecodeScope`), so a screen's new pictures cost one wait,
+// and those hidden under a new opaque picture cost nothing.
 
 #include <array>
 #include <map>
@@ -88,21 +89,37 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // Drops every sprite's texture of a renderer that is about to be destroyed.
   static void ForgetRenderer(SDL_Renderer* renderer);
 
-  // A draw pass that defers decodes: while it lives, sprites met undecoded are queued on the
-  // decode pool and listed; `Finish` waits for them all (decoding queued ones on this thread
-  // too) and says whether any was met, that is whether the pass must be drawn again. One at a
-  // time, on the frame thread.
+  // A draw pass that defers decodes: while it lives, sprites met undecoded are listed with where
+  // the draw that met them may touch (`DrawingAt`). `Finish` decodes them (on the pool and on
+  // this thread too) and says whether any was met, that is whether the pass must be drawn again.
+  // It leaves for that next pass a picture whose every draw lies inside a large draw made later
+  // of a picture still undecoded: opacity is known only once the pixels are in, so the cover is
+  // decoded first, and a picture it turns out to hide is never met again. One scope at a time, on
+  // the frame thread.
   class DecodeScope {
    public:
-    DecodeScope();
+    // `coverArea`: the least area (output pixels) of a draw that may hide others.
+    explicit DecodeScope(float coverArea = 0);
     ~DecodeScope();
     DecodeScope(const DecodeScope&) = delete;
     DecodeScope& operator=(const DecodeScope&) = delete;
+    // The output pixels the draw under way may touch; null when it cannot tell (it is then
+    // never taken for hidden). Outside a scope it does nothing.
+    static void DrawingAt(const Rect* bounds);
     bool Finish();
 
    private:
     friend class Sprite;
-    std::vector<std::shared_ptr<const Sprite>> met_;
+    struct Met {
+      std::shared_ptr<const Sprite> sprite;
+      bool bounded = false;
+      Rect bounds;
+    };
+    void Meet(std::shared_ptr<const Sprite> sprite);
+    float coverArea_ = 0;
+    bool drawingBounded_ = false;
+    Rect drawing_;
+    std::vector<Met> met_;  // in draw order
   };
 
  private:

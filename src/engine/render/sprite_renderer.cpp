@@ -56,7 +56,7 @@ bool SpriteRenderer::OpaqueOutputRect(RenderContext& ctx, Rect& opaque) {
   if (material && Material::FindDrawer(material->shader())) return false;
   Sprite* s = sprite ? sprite.get() : (material ? material->mainTexture.get() : nullptr);
   const Color tint = material ? color * material->color : color;
-  if (!s || tint.a < 254.5f / 255 || flipY || !s->decoded()) return false;
+  if (!s || tint.a < 254.5f / 255 || flipY || !s->ready()) return false;
   if (gameObject()->lossyScale().y < 0) return false;
   Rect r;
   if (!OutputRect(ctx, *this, *s, r)) return false;

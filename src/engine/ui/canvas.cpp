@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/grid_layout_group.h"
@@ -170,7 +171,13 @@ void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContex
 
   auto drawGraphic = [&](Graphic* g) {
     g->drawOrder_ = rank_ * kRankBand + ++counter_;
-    if (ctx && visible && !g->widgetHidden_) draws_.push_back({g, m, r, inner});
+    if (!ctx || !visible || g->widgetHidden_) return;
+    g->WillDraw();
+    Listed& d = draws_.emplace_back();
+    d.graphic = g;
+    d.m = m;
+    d.rect = r;
+    d.clip = inner;
   };
   for (int i = 0; i < s.graphicCount; ++i) drawGraphic(s.graphics[i]);
   if (s.moreGraphics) {
@@ -184,24 +191,21 @@ void Canvas::Walk(GameObject* o, const Affine2& pm, const Rect& pr, RenderContex
   for (auto& child : o->children()) Walk(child.get(), m, r, ctx, inner);
 }
 
-void Canvas::DrawListed(RenderContext& ctx) {
-  // From the top down: what lies wholly under an opaque graphic drawn later is left out, and a
-  // plain rectangle under one is drawn around it. Only large covers count, so the list stays
-  // short.
-  static std::vector<Rect> opaque;
-  opaque.clear();
-  const Vec2 output = ctx.logicalSize * ctx.scale;
-  const float large = output.x * output.y / 64;
+void Canvas::CullListed(RenderContext& ctx, std::vector<Rect>& covers) {
+  // From the top down: what lies off the output or wholly under an opaque graphic drawn later
+  // (here or on a canvas above) is left out, and a plain rectangle under one is drawn around it.
   for (size_t i = draws_.size(); i-- > 0;) {
     Listed& d = draws_[i];
-    d.covers = int(opaque.size());
-    ctx.occluders = opaque.data();
+    d.covers = int(covers.size());
+    ctx.occluders = covers.data();
     ctx.occluderCount = d.covers;
-    Rect r;
-    if (d.covers > 0 && d.graphic->OutputBounds(ctx, d.m, d.rect, r) && ctx.Hidden(r)) {
+    d.bounded = d.graphic->OutputBounds(ctx, d.m, d.rect, d.bounds);
+    // Off the output, or wholly under what is drawn later, it does not show.
+    if (d.bounded && (!ctx.ClipToOutput(d.bounds) || ctx.Hidden(d.bounds))) {
       d.hidden = true;
       continue;
     }
+    Rect r;
     if (!d.graphic->OpaqueOutputRect(ctx, d.m, d.rect, r)) continue;
     if (d.clip.on) {
       // Only what the clip lets through is covered.
@@ -212,8 +216,13 @@ void Canvas::DrawListed(RenderContext& ctx) {
       if (x1 <= x0 || y1 <= y0) continue;
       r = {x0, y0, x1 - x0, y1 - y0};
     }
-    if (r.w * r.h >= large) opaque.push_back(r);
+    if (ctx.LargeCover(r)) covers.push_back(r);
   }
+  ctx.occluders = nullptr;
+  ctx.occluderCount = 0;
+}
+
+void Canvas::DrawListed(RenderContext& ctx, const Rect* covers) {
   const Clip* current = nullptr;
   for (Listed& d : draws_) {
     if (d.hidden) continue;
@@ -222,33 +231,55 @@ void Canvas::DrawListed(RenderContext& ctx) {
       SDL_RenderSetClipRect(ctx.sdl, d.clip.on ? &d.clip.rect : nullptr);
       current = &d.clip;
     }
-    ctx.occluders = opaque.data();
+    ctx.occluders = covers;
     ctx.occluderCount = d.covers;
+    Sprite::DecodeScope::DrawingAt(d.bounded ? &d.bounds : nullptr);
     d.graphic->Render(ctx, d.m, d.rect);
   }
+  Sprite::DecodeScope::DrawingAt(nullptr);
   if (current && current->on) SDL_RenderSetClipRect(ctx.sdl, nullptr);
   ctx.occluders = nullptr;
   ctx.occluderCount = 0;
   draws_.clear();
 }
 
-void Canvas::Pass(RenderContext* ctx) {
+void Canvas::List(RenderContext* ctx) {
   GameObject* o = gameObject();
+  listed_ = false;
+  draws_.clear();
   if (!o) return;
   Place();
   counter_ = 0;
-  draws_.clear();
   Walk(o, Affine2::World(*o), rect(), ctx, Clip{});
-  if (ctx) DrawListed(*ctx);
+  listed_ = ctx != nullptr;
+}
+
+bool Canvas::CullPieces(RenderContext& ctx, std::vector<Rect>& covers) {
+  if (!drawsItself()) return true;
+  List(&ctx);
+  CullListed(ctx, covers);
+  return true;
 }
 
 void Canvas::Refresh() {
-  Pass(nullptr);
+  List(nullptr);
 }
 
 void Canvas::Draw(RenderContext& ctx) {
   if (!drawsItself()) return;
-  Pass(&ctx);
+  if (listed_) {
+    // Listed and culled by the frame's cover pass, which left `ctx.occluders` on its covers.
+    listed_ = false;
+    DrawListed(ctx, ctx.occluders);
+    return;
+  }
+  // Drawn on its own: culled against its own graphics only.
+  static std::vector<Rect> covers;
+  covers.clear();
+  List(&ctx);
+  CullListed(ctx, covers);
+  listed_ = false;
+  DrawListed(ctx, covers.data());
 }
 
 void Canvas::RefreshAll() {
@@ -262,7 +293,7 @@ void Canvas::RefreshAll() {
   });
   for (size_t i = 0; i < list.size(); ++i) {
     list[i]->rank_ = double(i + 1);
-    list[i]->Pass(nullptr);
+    list[i]->List(nullptr);
   }
 }
 

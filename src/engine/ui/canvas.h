@@ -11,8 +11,10 @@
 // The canvas pass (`Refresh`) lays the tree out: re-anchors rect transforms against their
 // parents (a new screen aspect), applies content size fitters and grid layout groups, and ranks
 // the graphics for the interface dispatch. It runs before the pointer events of each frame and
-// again when the canvas draws. Drawing lists the graphics first and leaves out what an opaque
-// picture drawn later covers wholly (see `Graphic::OpaqueOutputRect`); the frame looks the same.
+// again in the frame's cover pass, which lists the graphics to draw and leaves out what an opaque
+// picture drawn later covers wholly, on this canvas or a later one (see
+// `Graphic::OpaqueOutputRect`); its own opaque pictures in turn hide the world below them. The
+// frame looks the same.
 
 #include <SDL_rect.h>
 
@@ -35,6 +37,7 @@ class Canvas : public Renderer {
   void Awake() override;
   bool screenSpace() const override { return true; }
   void Draw(RenderContext& ctx) override;
+  bool CullPieces(RenderContext& ctx, std::vector<Rect>& covers) override;
 
   // No canvas above it in the hierarchy.
   bool isRootCanvas() const;
@@ -61,9 +64,14 @@ class Canvas : public Renderer {
   // the logical screen.
   void Walk(GameObject* o, const Affine2& parentM, const Rect& parentRect, RenderContext* ctx,
             const Clip& clip);
-  void Pass(RenderContext* ctx);
-  // Draws what the pass listed, in order, leaving out what a later opaque graphic hides.
-  void DrawListed(RenderContext& ctx);
+  // Lays the tree out, and with a context lists the graphics to draw.
+  void List(RenderContext* ctx);
+  // The cover pass over what was listed, from the top down, against `covers` (what is drawn
+  // later, opaque), to which it adds its own large opaque graphics.
+  void CullListed(RenderContext& ctx, std::vector<Rect>& covers);
+  // Draws what was listed, in order, leaving out what the cover pass found hidden; each graphic
+  // gets the part of `covers` that lies over it.
+  void DrawListed(RenderContext& ctx, const Rect* covers);
 
   // A graphic the pass met, to be drawn: its rect and where it goes.
   struct Listed {
@@ -73,8 +81,11 @@ class Canvas : public Renderer {
     Clip clip;
     int covers = 0;  // how many of the opaque covers lie over it
     bool hidden = false;
+    bool bounded = false;  // `bounds` known
+    Rect bounds;           // the output pixels it may touch
   };
   std::vector<Listed> draws_;
+  bool listed_ = false;  // listed and culled by the frame's cover pass, not drawn yet
 
   double rank_ = 1;
   double counter_ = 0;

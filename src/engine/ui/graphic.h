@@ -77,6 +77,9 @@ class Graphic : public UIBehaviour, public WorldDrawable {
 
   // Draws the graphic over `local` (its rect), `m` mapping it to the logical screen.
   virtual void Render(RenderContext& ctx, const Affine2& m, const Rect& local) = 0;
+  // The canvas lists the graphic to draw this frame, before asking where it draws: a graphic
+  // that reads what it shows when it first shows reads it here.
+  virtual void WillDraw() {}
   // For the canvas's pass, which leaves out what a later opaque graphic covers: the output
   // rectangle (output pixels) that drawing over `local` may touch, and the one it covers wholly
   // and opaquely. By default a graphic is always drawn and covers nothing.

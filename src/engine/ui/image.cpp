@@ -81,7 +81,7 @@ bool Image::OutputBounds(const RenderContext& ctx, const Affine2& m, const Rect&
 }
 
 bool Image::OpaqueOutputRect(RenderContext& ctx, const Affine2& m, const Rect& local, Rect& out) {
-  if (!sprite || material || fillMethod != FillMethod::None || !sprite->decoded()) return false;
+  if (!sprite || material || fillMethod != FillMethod::None || !sprite->ready()) return false;
   if (drawColor().a < 254.5f / 255) return false;
   Quad q;
   Rect dst;

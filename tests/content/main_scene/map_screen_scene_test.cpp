@@ -1,5 +1,7 @@
 // The map screen on the real scene: bound the way the scene binds it, it dresses the islands
-// with their pictures, and while it shows it takes every press meant for the start screen.
+// with their pictures, and while it shows it takes every press meant for the start screen. Its
+// opaque sea hides the start screen and the world: those pictures are decoded only once it
+// closes.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,9 +10,11 @@
 #include <string>
 
 #include "content/content.h"
+#include "engine/app/backend.h"
 #include "engine/core/engine.h"
 #include "engine/platform/store.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -100,6 +104,37 @@ TEST_F(MapScreenSceneTest, NothingOfTheStartScreenTakesAPressUnderTheMap) {
     GameObject* hit = engine::EventSystem::Raycast(Centre(name));
     EXPECT_TRUE(Below(hit, screen)) << name << " takes the press: " << (hit ? hit->name() : "-");
   }
+}
+
+TEST_F(MapScreenSceneTest, TheFirstFrameDecodesNothingTheMapsSeaHidesUntilTheMapCloses) {
+  // A first launch: the map shows from the first frame, over the start screen and the world.
+  ASSERT_TRUE(e.LoadSceneNow("Main"));
+  e.Step(1.0f / 60);
+  ASSERT_TRUE(Obj("mapScreen")->activeInHierarchy());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  engine::DrawFrame(renderer, engine::FitPortrait(1080, 1920));
+  auto decoded = [&](const char* picture) {
+    return e.resources().LoadSprite(picture)->decoded();
+  };
+  EXPECT_TRUE(decoded("Texture/map/sea"));
+  EXPECT_TRUE(decoded("Texture/map/island0"));
+  // Of the world and of the start screen.
+  const char* hidden[] = {"Texture/Bgs/backdrop", "Texture/Bgs/Sky1", "Texture/drill/rig",
+                          "Texture/ui/btn_start", "Texture/ui/icon_book"};
+  for (const char* picture : hidden) EXPECT_FALSE(decoded(picture)) << picture;
+
+  // Closed: the next frame shows the start screen with every picture.
+  Obj("mapClose")->GetComponent<engine::Button>()->onClick.Invoke();
+  e.Step(1.0f / 60);
+  EXPECT_FALSE(Obj("mapScreen")->activeInHierarchy());
+  engine::DrawFrame(renderer, engine::FitPortrait(1080, 1920));
+  for (const char* picture : hidden) EXPECT_TRUE(decoded(picture)) << picture;
+
+  engine::Sprite::ForgetRenderer(renderer);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace

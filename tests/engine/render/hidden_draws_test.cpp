@@ -1,5 +1,6 @@
-// The world pass leaves out draws an opaque picture drawn later covers wholly, and draws all
-// the rest: a picture with see-through rows, a faded one or one below covers nothing.
+// The world pass leaves out draws an opaque picture drawn later covers wholly or that lie off the
+// screen, and draws all the rest: a picture with see-through rows, a faded one or one below
+// covers nothing.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -97,6 +98,7 @@ TEST_F(HiddenDrawsTest, OnlyWhatAnOpaquePictureAboveCoversWhollyIsLeftOut) {
     float coverAlpha;
     int coverOrder;
     int draws;
+    float coverScale = 1;  // 3: the card 1200 pixels square, over the screen's whole width
   };
   const Case cases[] = {
       {"inside an opaque picture", {400, 800, 200, 200}, 0, 0, 0, 1, 1, 0},
@@ -107,11 +109,15 @@ TEST_F(HiddenDrawsTest, OnlyWhatAnOpaquePictureAboveCoversWhollyIsLeftOut) {
       {"under a row one step short of opaque", {400, 800, 200, 200}, 199, 200, 254, 1, 1, 1},
       {"under the picture faded", {400, 800, 200, 200}, 0, 0, 0, 0.9f, 1, 1},
       {"above the picture", {400, 800, 200, 200}, 0, 0, 0, 1, -1, 1},
+      {"off the screen", {1100, 800, 200, 200}, 0, 0, 0, 0.9f, 1, 0},
+      {"partly off the screen, the rest under it", {1000, 800, 200, 200}, 0, 0, 0, 1, 1, 0, 3},
+      {"partly off the screen, partly beside it", {1000, 300, 200, 200}, 0, 0, 0, 1, 1, 1, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SpriteRenderer* cover = Cover(Card(c.clearFrom, c.clearTo, c.clearAlpha), c.coverOrder);
     cover->color = Color{1, 1, 1, c.coverAlpha};
+    cover->gameObject()->localScale({c.coverScale, c.coverScale, 1});
     Counted* under = Under(c.under);
     Draw();
     Draw();

@@ -1,5 +1,6 @@
 // The frame's draw pass with pictures read from files: what a frame meets undecoded is decoded
-// before the frame is shown, so no new screen ever shows a frame with a picture missing.
+// before the frame is shown, so no new screen ever shows a frame with a picture missing; what a
+// new opaque picture hides is not decoded until it shows.
 
 #include "engine/render/renderer.h"
 
@@ -19,10 +20,13 @@
 namespace engine {
 namespace {
 
-std::string Svg(const std::string& name, const char* fill) {
+// An SVG file of one colour, `size` pixels square, at `opacity`.
+std::string Svg(const std::string& name, const char* fill, int size = 100, float opacity = 1) {
   const auto p = std::filesystem::path(::testing::TempDir()) / name;
-  std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
-                   << "<rect width=\"100\" height=\"100\" fill=\"" << fill << "\"/></svg>";
+  std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << size
+                   << "\" height=\"" << size << "\"><rect width=\"" << size << "\" height=\""
+                   << size << "\" fill=\"" << fill << "\" fill-opacity=\"" << opacity
+                   << "\"/></svg>";
   return p.string();
 }
 
@@ -98,6 +102,78 @@ TEST_F(RenderFrameTest, APictureThatFailsToDecodeDrawsNothingAndTheRestStillDraw
   Draw();
   EXPECT_EQ(At({-2, 0}), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(At({2, 0}), (std::array<int, 3>{255, 0, 0}));
+}
+
+TEST_F(RenderFrameTest, WhatANewOpaquePictureHidesIsDecodedOnlyWhenItShows) {
+  // Three cards, 600 pixels square in the middle, over small pictures new to the frame as well.
+  struct Case {
+    const char* what;
+    float opacity;       // of the card's pixels
+    float tint;          // the card's draw opacity
+    bool underDecoded;   // in the first frame, and so showing through it
+  };
+  const Case cases[] = {
+      {"an opaque card", 1, 1, false},
+      {"a see-through card", 0.5f, 1, true},
+      {"an opaque card drawn faded", 1, 0.5f, true},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string k = std::to_string(n++);
+    auto under = Sprite::FromFile("under", Svg("under" + k + ".svg", "#ff0000"));
+    auto beside = Sprite::FromFile("beside", Svg("beside" + k + ".svg", "#00ff00"));
+    auto card = Sprite::FromFile("card", Svg("card" + k + ".svg", "#0000ff", 600, c.opacity));
+    auto onTop = Sprite::FromFile("onTop", Svg("onTop" + k + ".svg", "#ffffff"));
+    SpriteRenderer* u = Picture(under, {0, 0, 0});
+    SpriteRenderer* b = Picture(beside, {0, 5, 0});
+    SpriteRenderer* cover = Picture(card, {0, 0, 0});
+    cover->sortingOrder = 1;
+    cover->color = Color{1, 1, 1, c.tint};
+    SpriteRenderer* t = Picture(onTop, {2, 2, 0});
+    t->sortingOrder = 2;
+    Draw();
+    EXPECT_TRUE(card->decoded());
+    EXPECT_TRUE(beside->decoded());
+    EXPECT_TRUE(onTop->decoded());
+    EXPECT_EQ(under->decoded(), c.underDecoded);
+    // Blue, or blue half over red.
+    const std::array<int, 3> middle = At({0, 0});
+    if (c.underDecoded) {
+      EXPECT_NEAR(middle[0], 128, 2);
+      EXPECT_NEAR(middle[2], 128, 2);
+    } else {
+      EXPECT_EQ(middle, (std::array<int, 3>{0, 0, 255}));
+    }
+    EXPECT_EQ(At({0, 5}), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(At({2, 2}), (std::array<int, 3>{255, 255, 255}));
+
+    // The card goes: the next frame shows what it hid.
+    cover->gameObject()->SetActive(false);
+    Draw();
+    EXPECT_EQ(At({0, 0}), (std::array<int, 3>{255, 0, 0}));
+    for (SpriteRenderer* r : {u, b, t}) r->gameObject()->SetActive(false);
+  }
+}
+
+TEST_F(RenderFrameTest, ACoverHiddenUnderALargerOneIsNotDecodedEither) {
+  // A full-screen sea over a 600-pixel card over a small picture: only the sea is decoded.
+  auto small = Sprite::FromFile("small", Svg("nested_small.svg", "#ff0000"));
+  auto card = Sprite::FromFile("card", Svg("nested_card.svg", "#00ff00", 600));
+  auto sea = Sprite::FromFile("sea", Svg("nested_sea.svg", "#0000ff", 2000));
+  Picture(small, {0, 0, 0});
+  Picture(card, {0, 0, 0})->sortingOrder = 1;
+  SpriteRenderer* s = Picture(sea, {0, 0, 0});
+  s->sortingOrder = 2;
+  Draw();
+  EXPECT_TRUE(sea->decoded());
+  EXPECT_FALSE(card->decoded());
+  EXPECT_FALSE(small->decoded());
+  EXPECT_EQ(At({0, 0}), (std::array<int, 3>{0, 0, 255}));
+  s->enabled(false);
+  Draw();
+  EXPECT_EQ(At({0, 0}), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_FALSE(small->decoded());
 }
 
 }  // namespace

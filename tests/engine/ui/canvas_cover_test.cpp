@@ -1,15 +1,20 @@
 // The canvas leaves out what an opaque picture drawn later covers wholly, and draws a plain
-// rectangle under one only around it; the screen looks exactly as when everything is drawn. A
-// plain rectangle is filled, with the pixels a copy of the white picture would give.
+// rectangle under one only around it; the screen looks exactly as when everything is drawn. An
+// opaque interface picture hides the world below it and earlier canvases too, and what it hides
+// is not even decoded until it shows. A plain rectangle is filled, with the pixels a copy of the
+// white picture would give.
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/ui_draw.h"
 #include "ui_test_support.h"
@@ -24,6 +29,18 @@ class Probe : public Graphic {
   int draws = 0;
   void Render(RenderContext&, const Affine2&, const Rect&) override { ++draws; }
   bool OutputBounds(const RenderContext&, const Affine2&, const Rect&, Rect& out) const override {
+    out = at;
+    return true;
+  }
+};
+
+// A world renderer that says where it draws (output pixels) and counts its draws.
+class WorldProbe : public Renderer {
+ public:
+  Rect at;
+  int draws = 0;
+  void Draw(RenderContext&) override { ++draws; }
+  bool OutputBounds(const RenderContext&, Rect& out) const override {
     out = at;
     return true;
   }
@@ -116,6 +133,87 @@ TEST_F(CanvasCoverTest, OnlyWhatAnOpaquePictureDrawnLaterCoversWhollyIsLeftOut) 
     under->gameObject()->SetActive(false);
     if (mask) mask->SetActive(false);
   }
+}
+
+TEST_F(CanvasCoverTest, AnOpaqueInterfacePictureHidesTheWorldAndEarlierCanvasesBelowIt) {
+  // A second canvas, drawn after the first: the first's panel lies under the second's.
+  GameObject* topObject = GameObject::Create("TopCanvas");
+  auto* top = topObject->AddComponent<Canvas>();
+  top->sortingOrder = 1;
+  struct Case {
+    const char* what;
+    Rect under;
+    bool onTop;  // the panel on the later canvas (else on the first)
+    int worldDraws, firstCanvasDraws;
+  };
+  const Case cases[] = {
+      // what, where the probes draw, panel on the later canvas, draws of each
+      {"inside the panel", {400, 800, 200, 200}, false, 0, 0},
+      {"a pixel past its edge", {339, 800, 200, 200}, false, 1, 1},
+      {"inside the later canvas's panel", {400, 800, 200, 200}, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Image* panel = Panel(Card());
+    if (c.onTop) panel->gameObject()->SetParent(topObject, false);
+    auto* world = GameObject::Create("world")->AddComponent<WorldProbe>();
+    world->at = c.under;
+    Probe* first = Under(c.under);
+    // Above the panel on the later canvas, so never hidden.
+    auto* above = Ui("above", topObject, {10, 10})->AddComponent<Probe>();
+    above->at = c.under;
+    Draw();
+    EXPECT_EQ(world->draws, c.worldDraws);
+    EXPECT_EQ(first->draws, c.firstCanvasDraws);
+    EXPECT_EQ(above->draws, 1);
+    for (GameObject* o : {panel->gameObject(), world->gameObject(), first->gameObject(),
+                          above->gameObject()})
+      o->SetActive(false);
+  }
+}
+
+// An SVG file of one colour, `w` by `h` pixels.
+std::string Svg(const std::string& name, int w, int h, const char* fill) {
+  const auto p = std::filesystem::path(::testing::TempDir()) / name;
+  std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\""
+                   << h << "\"><rect width=\"" << w << "\" height=\"" << h << "\" fill=\"" << fill
+                   << "\"/></svg>";
+  return p.string();
+}
+
+TEST_F(CanvasCoverTest, WhatANewScreenFillingPictureHidesIsDecodedOnlyWhenItShows) {
+  // The sea: an opaque picture filling the screen, new to the frame like everything under it.
+  GameObject* camera = GameObject::Create("camera");
+  camera->localPosition({0, 0, -10});
+  camera->AddComponent<Camera>()->orthographicSize = 9.6f;
+  auto worldPic = Sprite::FromFile("world", Svg("cover_world.svg", 100, 100, "#ff0000"));
+  auto underPic = Sprite::FromFile("under", Svg("cover_under.svg", 100, 100, "#00ff00"));
+  auto seaPic = Sprite::FromFile("sea", Svg("cover_sea.svg", 54, 96, "#0000ff"));
+  auto abovePic = Sprite::FromFile("above", Svg("cover_above.svg", 100, 100, "#ffff00"));
+  GameObject* worldObject = GameObject::Create("worldPicture");
+  worldObject->localPosition({-2, 0, 0});
+  worldObject->AddComponent<SpriteRenderer>()->sprite = worldPic;
+  GameObject* under = Ui("under", nullptr, {100, 100}, {200, 0});
+  under->AddComponent<Image>()->sprite = underPic;
+  GameObject* sea = Ui("sea", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  sea->AddComponent<Image>()->sprite = seaPic;
+  GameObject* above = Ui("above", nullptr, {100, 100}, {0, 400});
+  above->AddComponent<Image>()->sprite = abovePic;
+
+  Draw();
+  EXPECT_EQ(Pixel({540, 1360}), (std::array<int, 3>{255, 255, 0}));
+  EXPECT_EQ(Pixel({340, 960}), (std::array<int, 3>{0, 0, 255}));
+  EXPECT_TRUE(seaPic->decoded());
+  EXPECT_TRUE(abovePic->decoded());
+  EXPECT_FALSE(worldPic->decoded());
+  EXPECT_FALSE(underPic->decoded());
+
+  // The sea goes: the very next frame shows what it hid, decoded in that frame.
+  sea->SetActive(false);
+  Draw();
+  EXPECT_EQ(Pixel({340, 960}), (std::array<int, 3>{255, 0, 0}));
+  EXPECT_EQ(Pixel({740, 960}), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_EQ(Pixel({540, 1360}), (std::array<int, 3>{255, 255, 0}));
 }
 
 // Reads the whole surface back.
