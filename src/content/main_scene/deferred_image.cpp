@@ -1,6 +1,7 @@
 #include "content/main_scene/deferred_image.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/sprite.h"
 
 namespace drelmoor::content {
 
@@ -8,6 +9,11 @@ void DeferredImage::Read() {
   if (art.empty()) return;
   if (!sprite) sprite = engine::Engine::Get().resources().LoadSprite(art);
   art.clear();
+}
+
+void DeferredImage::Prefetch() {
+  Read();
+  if (sprite) sprite->Prefetch();
 }
 
 // Every picture of a screen that shows starts decoding here, side by side, before the frame

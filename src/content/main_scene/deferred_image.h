@@ -14,6 +14,10 @@ class DeferredImage : public engine::Image {
   // Resource path of the picture still to be read; empty once read.
   std::string art;
 
+  // Reads the picture's file now (its size) and starts decoding its pixels on the decode pool,
+  // for a screen about to show: its first frame then finds them in.
+  void Prefetch();
+
   void Start() override;
   // A screen shown in the middle of a frame reads its pictures when the canvas lists them, so the
   // frame's cover pass knows where they draw and what they cover.

@@ -3,6 +3,7 @@
 // find; the map-unlocked screen.
 
 #include "content/main_scene/art.h"
+#include "content/main_scene/deferred_image.h"
 #include "content/main_scene/layout.h"
 #include "content/main_scene/screens.h"
 #include "content/main_scene/ui_kit.h"
@@ -30,9 +31,13 @@ class PrefetchPictures : public engine::Behaviour {
 
  private:
   static void Walk(GameObject* o) {
-    for (const auto& b : o->behaviours())
-      if (auto* image = dynamic_cast<engine::Image*>(b.get()); image && image->sprite)
+    for (const auto& b : o->behaviours()) {
+      // A picture read when it first shows has no sprite before then: it is read here.
+      if (auto* deferred = dynamic_cast<DeferredImage*>(b.get()))
+        deferred->Prefetch();
+      else if (auto* image = dynamic_cast<engine::Image*>(b.get()); image && image->sprite)
         image->sprite->Prefetch();
+    }
     for (const auto& child : o->children()) Walk(child.get());
   }
   bool done_ = false;

@@ -23,6 +23,7 @@
 #include "engine/platform/json_file.h"
 #include "engine/platform/store.h"
 #include "engine/render/decode_pool.h"
+#include "engine/render/sprite.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -102,6 +103,7 @@ App::~App() {
   if (audioHeld_) Audio::Get().ReleaseDevice(false);
   // Decodes still queued are dropped; one that is running finishes on its own.
   DecodePool::Shutdown();
+  Sprite::prefetching(true);
   lock_.reset();
   IMG_Quit();
   SDL_Quit();
@@ -123,6 +125,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Nothing is heard headless: no device is opened, and none is closed at exit.
     Audio::Get().UseNoDevice();
+    // Nor is a frame drawn but for a screenshot, which decodes what it draws.
+    Sprite::prefetching(false);
   } else {
     // The first frame is drawn before the audio device opens (that can take a tenth of a
     // second); the sounds asked for meanwhile start with the second frame.

@@ -65,9 +65,10 @@ float LogicalHeightFor(int w, int h) {
   return FitPortrait(w, h).logical.y;
 }
 
-void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport) {
+void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* target) {
   RenderContext ctx;
   ctx.sdl = renderer;
+  ctx.target = target;
   ctx.scale = viewport.scale;
   ctx.logicalSize = viewport.logical;
   ctx.camera = Camera::main();
@@ -394,7 +395,7 @@ bool HeadlessBackend::Screenshot(const std::string& file) {
     }
   }
   const double startedAt = Milliseconds();
-  DrawFrame(renderer_, viewport_);
+  DrawFrame(renderer_, viewport_, surface_);
   DrawOverlay(renderer_, viewport_.scale);
   // The software renderer draws into the shot's own surface: once its queued draws are done,
   // the pixels are written from there, without reading them back.

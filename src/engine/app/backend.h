@@ -140,8 +140,8 @@ class HeadlessBackend : public Backend {
 };
 
 // Draws the engine's current frame with `renderer` into `viewport`, and the bands around it in
-// the main camera's band colour.
-void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport);
+// the main camera's band colour. `target`: the surface a software `renderer` draws on, if ours.
+void DrawFrame(SDL_Renderer* renderer, const Viewport& viewport, SDL_Surface* target = nullptr);
 // Queues the decodes of the pictures the engine's current frame would draw into `viewport`
 // (walked with a renderer of its own that draws nothing), and returns at once.
 void StartFrameDecodes(const Viewport& viewport);

@@ -19,6 +19,7 @@
 #include "engine/core/math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -28,6 +29,9 @@ class Sprite;
 
 struct RenderContext {
   SDL_Renderer* sdl = nullptr;
+  // The surface `sdl` draws on when it is a software renderer drawing into a surface of ours
+  // (headless screenshots), else null: textured triangles are then drawn into it directly.
+  SDL_Surface* target = nullptr;
   // Output pixels per logical pixel.
   float scale = 1;
   Vec2 logicalSize{1080, 1920};

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,18 @@ std::shared_ptr<Sprite> Sprite::FromFile(const std::string& name, const std::str
   SDL_Surface* s = DecodePicture(file, error);
   if (!s) Log(error);
   return s ? std::make_shared<Sprite>(name, s) : nullptr;
+}
+
+namespace {
+std::atomic<bool> gPrefetching{true};
+}  // namespace
+
+void Sprite::prefetching(bool on) {
+  gPrefetching = on;
+}
+
+void Sprite::Prefetch() const {
+  if (gPrefetching) StartDecode();
 }
 
 void Sprite::StartDecode() const {

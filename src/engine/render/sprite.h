@@ -79,7 +79,11 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // Starts decoding the pixels on the decode pool, when they are still to come, so a screen
   // about to show finds them in: a draw that meets a decode already done takes its pixels then
   // and there instead of waiting and drawing the frame again.
-  void Prefetch() const { StartDecode(); }
+  // Does nothing while prefetching is off.
+  void Prefetch() const;
+  // Whether `Prefetch` starts decodes (on at first). A game that draws no frames (headless) turns
+  // it off: its pictures decode only when a screenshot draws them.
+  static void prefetching(bool on);
   // Whether the pixels are in or decoded on the pool, ready to be taken without a wait.
   bool ready() const;
   // Drops every sprite's texture of a renderer that is about to be destroyed.

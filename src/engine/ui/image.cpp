@@ -113,26 +113,29 @@ void Image::Render(RenderContext& ctx, const Affine2& m, const Rect& local) {
   SDL_Texture* texture = sprite->TextureFor(ctx.sdl);
   if (!texture) return;
 
-  // A plain rectangle of one colour is drawn around the largest opaque cover that lies over it,
-  // in up to four bands; the colour is the same everywhere, so the pixels are too.
+  // A plain rectangle of one colour (the dim under a panel, a fade) is filled, not copied from
+  // the white picture: the same pixels at a fraction of the cost. Around the largest opaque
+  // cover that lies over it, it is filled in up to four bands; the colour is the same
+  // everywhere, so the pixels are too.
   Rect dst;
-  if (ctx.occluderCount > 0 && !material && sprite == WhiteSprite() &&
-      UprightOutputRect(ctx, m, quad, dst) && OnWholePixels(dst)) {
+  if (!material && sprite == WhiteSprite() && quad.uvMin == Vec2{0, 0} &&
+      quad.uvMax == Vec2{1, 1} && UprightOutputRect(ctx, m, quad, dst) && dst.w >= 1 &&
+      dst.h >= 1) {
+    const Color tint = drawColor();
     Rect hole;
-    for (int i = 0; i < ctx.occluderCount; ++i) {
-      const Rect o = Overlap(dst, ctx.occluders[i]);
-      if (o.w * o.h > hole.w * hole.h) hole = o;
-    }
-    if (hole.w > 0) {
-      const Color tint = drawColor();
-      const float right = dst.x + dst.w, bottom = dst.y + dst.h;
-      const float holeRight = hole.x + hole.w, holeBottom = hole.y + hole.h;
-      DrawOutputRect(ctx, texture, {dst.x, dst.y, dst.w, hole.y - dst.y}, tint);
-      DrawOutputRect(ctx, texture, {dst.x, holeBottom, dst.w, bottom - holeBottom}, tint);
-      DrawOutputRect(ctx, texture, {dst.x, hole.y, hole.x - dst.x, hole.h}, tint);
-      DrawOutputRect(ctx, texture, {holeRight, hole.y, right - holeRight, hole.h}, tint);
-      return;
-    }
+    if (OnWholePixels(dst))
+      for (int i = 0; i < ctx.occluderCount; ++i) {
+        const Rect o = Overlap(dst, ctx.occluders[i]);
+        if (o.w * o.h > hole.w * hole.h) hole = o;
+      }
+    if (hole.w <= 0) return FillOutputRect(ctx, dst, tint);
+    const float right = dst.x + dst.w, bottom = dst.y + dst.h;
+    const float holeRight = hole.x + hole.w, holeBottom = hole.y + hole.h;
+    FillOutputRect(ctx, {dst.x, dst.y, dst.w, hole.y - dst.y}, tint);
+    FillOutputRect(ctx, {dst.x, holeBottom, dst.w, bottom - holeBottom}, tint);
+    FillOutputRect(ctx, {dst.x, hole.y, hole.x - dst.x, hole.h}, tint);
+    FillOutputRect(ctx, {holeRight, hole.y, right - holeRight, hole.h}, tint);
+    return;
   }
 
   UIQuad q;

@@ -44,12 +44,13 @@ Rect AlignedOutputRect(const RenderContext& ctx, const Affine2& m, const Rect& l
           whole(std::abs(p1.y - p0.y))};
 }
 
-void DrawOutputRect(const RenderContext& ctx, SDL_Texture* texture, const Rect& dst, Color tint) {
-  if (tint.a <= 0 || dst.w < 0.01f || dst.h < 0.01f || !texture) return;
-  SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+void FillOutputRect(const RenderContext& ctx, const Rect& dst, Color tint) {
+  if (tint.a <= 0 || dst.w < 1 || dst.h < 1) return;
+  SDL_SetRenderDrawBlendMode(ctx.sdl, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(ctx.sdl, Channel(tint.r), Channel(tint.g), Channel(tint.b),
+                         Channel(tint.a));
   const SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
-  SDL_RenderCopyF(ctx.sdl, texture, nullptr, &d);
+  SDL_RenderFillRectF(ctx.sdl, &d);
 }
 
 void DrawQuad(const RenderContext& ctx, SDL_Texture* texture, const Affine2& m, Rect local,

@@ -46,7 +46,10 @@ void DrawQuad(const RenderContext& ctx, SDL_Texture* texture, const Affine2& m, 
 // Where an axis-aligned quad lands in output pixels, as `DrawQuad` copies it (sizes a rounding
 // error away from whole pixels made whole).
 Rect AlignedOutputRect(const RenderContext& ctx, const Affine2& m, const Rect& local);
-// Copies the whole of `texture` onto output rectangle `dst`, upright, multiplied by `tint`.
-void DrawOutputRect(const RenderContext& ctx, SDL_Texture* texture, const Rect& dst, Color tint);
+// Fills output rectangle `dst` with `tint`, blended: the pixels a copy of a white picture tinted
+// `tint` gives, without sampling a picture (on the software renderer such a copy is scaled and
+// tinted pixel by pixel, some five times the cost of a fill). A rectangle less than a pixel
+// across draws nothing, as such a copy draws nothing there.
+void FillOutputRect(const RenderContext& ctx, const Rect& dst, Color tint);
 
 }  // namespace engine

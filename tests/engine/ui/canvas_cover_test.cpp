@@ -1,7 +1,8 @@
 // The canvas leaves out what an opaque picture drawn later covers wholly, and draws a plain
 // rectangle under one only around it; the screen looks exactly as when everything is drawn. An
 // opaque interface picture hides the world below it and earlier canvases too, and what it hides
-// is not even decoded until it shows.
+// is not even decoded until it shows. A plain rectangle is filled, with the pixels a copy of the
+// white picture would give.
 
 #include <SDL.h>
 
@@ -15,6 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_draw.h"
 #include "ui_test_support.h"
 
 namespace engine::testing {
@@ -301,6 +303,56 @@ TEST_F(CanvasCoverTest, APlainRectangleIsDrawnOnlyAroundTheCoverOverIt) {
       }
     EXPECT_EQ(wrong, 0);
   }
+  Sprite::ForgetRenderer(r);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(s);
+}
+
+TEST_F(CanvasCoverTest, APlainRectangleIsFilledWithThePixelsOfATintedCopy) {
+  // Over a picture of every shade, on the software renderer: a fill against a copy of the white
+  // picture, tinted, for rectangles on and off whole pixels, over the screen's edges and a pixel
+  // across, and tints from faint to opaque.
+  const Rect rects[] = {{100, 200, 300, 400},   {10.5f, 20.25f, 99.75f, 50.5f},
+                        {-30.7f, -12.2f, 200, 90}, {1000.4f, 1850, 200.9f, 300},
+                        {500, 600, 1, 1},        {0, 0, 1080, 1920}};
+  const Color tints[] = {{0, 0, 0, 0.66f}, {1, 0, 0, 0.5f}, {0.2f, 0.7f, 0.4f, 0.02f},
+                         {1, 1, 1, 1},     {0.3f, 0.3f, 0.9f, 1}};
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+  ASSERT_NE(r, nullptr) << SDL_GetError();
+  std::shared_ptr<Sprite> backdrop = Card(100, 140, 90);
+  SDL_Texture* white = Graphic::WhiteSprite()->TextureFor(r);
+  SDL_Texture* under = backdrop->TextureFor(r);
+  ASSERT_TRUE(white && under);
+  RenderContext ctx;
+  ctx.sdl = r;
+  ctx.logicalSize = e.screenSize();
+  auto drawn = [&](const Rect& at, Color tint, bool fill) {
+    SDL_SetRenderDrawColor(r, 30, 60, 90, 200);
+    SDL_RenderClear(r);
+    const SDL_FRect screen{0, 0, 1080, 1920};
+    SDL_RenderCopyF(r, under, nullptr, &screen);
+    if (fill) {
+      FillOutputRect(ctx, at, tint);
+    } else {
+      auto channel = [](float v) { return Uint8(v * 255 + 0.5f); };
+      SDL_SetTextureColorMod(white, channel(tint.r), channel(tint.g), channel(tint.b));
+      SDL_SetTextureAlphaMod(white, channel(tint.a));
+      const SDL_FRect d{at.x, at.y, at.w, at.h};
+      SDL_RenderCopyF(r, white, nullptr, &d);
+    }
+    SDL_RenderPresent(r);
+    return Pixels(s);
+  };
+  for (const Rect& at : rects)
+    for (const Color& tint : tints) {
+      SCOPED_TRACE(::testing::Message() << at.x << "," << at.y << " " << at.w << "x" << at.h
+                                        << " alpha " << tint.a);
+      const std::vector<Uint8> copied = drawn(at, tint, false), filled = drawn(at, tint, true);
+      size_t differ = 0;
+      for (size_t i = 0; i < copied.size(); ++i) differ += copied[i] != filled[i];
+      EXPECT_EQ(differ, 0u);
+    }
   Sprite::ForgetRenderer(r);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);

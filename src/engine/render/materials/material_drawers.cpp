@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/materials/cell_shape.h"
 #include "engine/render/renderer.h"
+#include "engine/render/soft_triangles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -97,7 +98,7 @@ bool Convex(const Polygon& p) {
 // coloured `tint` times shade(world point, picture point). A convex piece is fanned from its
 // centre instead: the software renderer visits every pixel of a triangle's bounding box, and the
 // long thin triangles of a fan from one corner would make it visit most of the cell many times.
-void DrawPieces(RenderContext& ctx, SDL_Texture* texture, const PictureFrame& f,
+void DrawPieces(RenderContext& ctx, SDL_Texture* texture, Sprite& picture, const PictureFrame& f,
                 const std::vector<Polygon>& pieces, Color tint,
                 const std::function<float(Vec2 world, Vec2 picture)>& shade) {
   if (tint.a <= 0) return;
@@ -143,6 +144,10 @@ void DrawPieces(RenderContext& ctx, SDL_Texture* texture, const PictureFrame& f,
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
+  if (texture && ctx.target &&
+      DrawTrianglesInto(ctx.sdl, ctx.target, texture, picture.surface(), vertices.data(),
+                        int(vertices.size()), indices.data(), int(indices.size())))
+    return;
   SDL_RenderGeometry(ctx.sdl, texture, vertices.data(), int(vertices.size()), indices.data(),
                      int(indices.size()));
 }
@@ -172,7 +177,7 @@ void DrawGround(RenderContext& ctx, const SpriteRenderer& r, const Material& m) 
   std::vector<Polygon> pieces = CellPieces(shape, segments);
   Bleed(pieces, kBleed / width, false);
   const float max = m.GetFloat(kMaxId, 0);
-  DrawPieces(ctx, texture, f, pieces, r.color * m.color,
+  DrawPieces(ctx, texture, *s, f, pieces, r.color * m.color,
              [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
 }
 
@@ -185,7 +190,7 @@ void DrawGrass(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
   const auto pieces = CutPieces(m.GetInt(kInverseId, 0) != 0, {half.x, half.y}, {half.z, half.w});
   // A picture that could not be made into a texture draws nothing, not a blank shape.
   if (SDL_Texture* texture = s->TextureFor(ctx.sdl))
-    DrawPieces(ctx, texture, f, pieces, r.color * m.color, nullptr);
+    DrawPieces(ctx, texture, *s, f, pieces, r.color * m.color, nullptr);
 }
 
 // Horizontal bands of the whole picture.
@@ -249,7 +254,7 @@ void DrawBackdrop(RenderContext& ctx, const SpriteRenderer& r, const Material& m
     }
     return;
   }
-  DrawPieces(ctx, texture, f, Bands(kBackdropBands), tint, shade);
+  DrawPieces(ctx, texture, *s, f, Bands(kBackdropBands), tint, shade);
 }
 
 void DrawEarth(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
@@ -259,7 +264,7 @@ void DrawEarth(RenderContext& ctx, const SpriteRenderer& r, const Material& m) {
   if (!Visible(ctx, f)) return;
   const float max = m.GetFloat(kMaxId, 0);
   if (SDL_Texture* texture = s->TextureFor(ctx.sdl))
-    DrawPieces(ctx, texture, f, Bands(1), r.color * m.color,
+    DrawPieces(ctx, texture, *s, f, Bands(1), r.color * m.color,
                [max](Vec2 world, Vec2) { return DepthShade(world.y, max); });
 }
 

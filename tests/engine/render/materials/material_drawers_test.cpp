@@ -1,14 +1,17 @@
 // The dig site's material drawers on the software renderer: a cell draws its diamond where the
 // picture is, a dug cell only its fillets, deeper cells darker; grass is cut back only when the
-// shaft is open; a backdrop tile darkens downward; a material without a picture draws nothing.
+// shaft is open; a backdrop tile darkens downward; a material without a picture draws nothing;
+// drawn straight into a screenshot's surface, the dig site looks exactly as through SDL.
 
 #include "engine/render/materials/material_drawers.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
@@ -49,10 +52,13 @@ class MaterialDrawersTest : public ::testing::Test {
     r->material = std::make_shared<Material>(shader);
     return r;
   }
-  void Draw() {
+  // With `target`, triangles go straight into it (the renderer's own surface in a headless
+  // screenshot).
+  void Draw(SDL_Surface* target = nullptr) {
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
     RenderContext ctx;
     ctx.sdl = renderer_;
+    ctx.target = target;
     ctx.camera = camera_;
     RenderFrame(ctx);
     SDL_RenderPresent(renderer_);
@@ -164,7 +170,8 @@ TEST_F(MaterialDrawersTest, BackdropTilesSideBySideLeaveNoSeam) {
     SpriteRenderer* tile = Picture(kBackdropShader, {x, 0, 0}, {1080, 1920});
     tile->material->SetFloat("_Max", 0);
   }
-  for (int k = 0; k < 100; ++k) { const float offset = 0.0001f * k;
+  for (int k = 0; k < 100; ++k) {
+    const float offset = 0.0001f * k;
     camera_->gameObject()->localPosition({offset, 0, -10});
     Draw();
     const int y = 960;
@@ -174,6 +181,53 @@ TEST_F(MaterialDrawersTest, BackdropTilesSideBySideLeaveNoSeam) {
       ASSERT_EQ(c, Rgb(kEarth)) << "offset " << offset << ", column " << px;
     }
   }
+}
+
+TEST_F(MaterialDrawersTest, DrawnStraightIntoTheSurfaceTheDigSiteLooksTheSame) {
+  // A picture of many shades with see-through and half-clear patches, on every drawer: solid
+  // and dug cells at depth, a fillet, grass cut back, backdrop tiles upright and turned.
+  SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 290, 290, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 290; ++y)
+    for (int x = 0; x < 290; ++x) {
+      auto* p = static_cast<Uint8*>(px->pixels) + y * px->pitch + x * 4;
+      p[0] = Uint8(x);
+      p[1] = Uint8(y);
+      p[2] = Uint8(x * y);
+      p[3] = (x / 20 + y / 30) % 4 ? 255 : Uint8(x);
+    }
+  auto patterned = std::make_shared<Sprite>("pattern", px);
+  SpriteRenderer* solid = Picture(kGroundShader, {-3, -2.3f, 0});
+  SpriteRenderer* dug = Picture(kGroundShader, {2.1f, -6.05f, 0});
+  dug->material->SetInt("_Inverse", 1);
+  dug->material->SetVector("_Cut", {1, 0, 1, 1});
+  SpriteRenderer* fillet = Picture(kEarthShader, {-1, -4, 0}, {48, 48});
+  SpriteRenderer* grass = Picture(kGrassShader, {-2, 6, 0}, {360, 110});
+  grass->material->SetInt("_Inverse", 1);
+  grass->material->SetVector("_HalfCut", {1, 0.415f, 0, 1});
+  SpriteRenderer* tile = Picture(kBackdropShader, {0.37f, 3, 0}, {1080, 1000});
+  tile->gameObject()->localRotation(3);
+  for (SpriteRenderer* r : {solid, dug, fillet, grass, tile}) {
+    r->sprite = patterned;
+    r->material->SetFloat("_Max", 12);
+  }
+  for (float degrees : {3.0f, 0.0f}) {
+    SCOPED_TRACE(degrees);
+    tile->gameObject()->localRotation(degrees);
+    Draw();
+    const auto* p = static_cast<const Uint8*>(surface_->pixels);
+    const std::vector<Uint8> through(p, p + size_t(surface_->pitch) * surface_->h);
+    Draw(surface_);
+    size_t differ = 0;
+    for (size_t i = 0; i < through.size(); ++i) differ += through[i] != p[i];
+    EXPECT_EQ(differ, 0u);
+  }
+  // And they did go straight there: given another surface, they land in it.
+  SDL_Surface* other = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+  Draw(other);
+  const auto* o = static_cast<const Uint8*>(other->pixels);
+  EXPECT_NE(std::count(o, o + size_t(other->pitch) * other->h, Uint8(0)),
+            ptrdiff_t(other->pitch) * other->h);
+  SDL_FreeSurface(other);
 }
 
 TEST_F(MaterialDrawersTest, AMaterialWithoutAPictureDrawsNothing) {
