@@ -24,6 +24,8 @@
 #include "engine/platform/store.h"
 #include "engine/render/decode_pool.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -58,6 +60,22 @@ App::ScreenNamer& Namer() {
 
 double Seconds() {
   return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency());
+}
+
+// Queues on the decode pool every picture the scene shows, without waiting. After the launch frame:
+// what its first screen hid (the map over the start screen) is then in when that screen goes.
+void PrefetchShownPictures(const Scene& scene) {
+  scene.ForEach(
+      [](GameObject* o) {
+        for (SpriteRenderer* r : o->GetComponents<SpriteRenderer>())
+          if (r->sprite && r->enabled()) r->sprite->Prefetch();
+        for (Image* i : o->GetComponents<Image>()) {
+          if (!i->enabled()) continue;
+          i->WillDraw();
+          if (i->sprite) i->sprite->Prefetch();
+        }
+      },
+      false);
 }
 
 std::string DefaultDataDir() {
@@ -132,6 +150,8 @@ bool App::Init(const std::function<void(Engine&)>& registerContent) {
     // second); the sounds asked for meanwhile start with the second frame.
     Audio::Get().HoldDevice();
     audioHeld_ = Audio::Get().held();
+    // The first frame decodes only what it shows; the rest of what the scene shows follows.
+    prefetchAfterLaunch_ = true;
   }
   // SDL would turn the stop signals into a quit event that only a window's event loop reads; the
   // app catches them itself, headless or not.
@@ -422,6 +442,10 @@ bool App::Step() {
   if (audioHeld_ && framesRun_ > 0) {
     audioHeld_ = false;
     Audio::Get().ReleaseDevice();
+  }
+  if (prefetchAfterLaunch_ && framesRun_ > 0) {
+    prefetchAfterLaunch_ = false;
+    PrefetchShownPictures(e.scene());
   }
   // The first frame of a window still to be opened takes the default frame time.
   Frame(backend_ ? backend_->NextFrameTime() : options_.dt);

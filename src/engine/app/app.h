@@ -107,6 +107,7 @@ class App {
   std::optional<Vec2i> windowToOpen_;  // the window of the first frame, until it opens
   bool windowFailed_ = false;
   bool audioHeld_ = false;  // the audio device waits for the first frame to be shown
+  bool prefetchAfterLaunch_ = false;  // a window's second frame queues what the first hid
   int64_t framesRun_ = 0;
 
   std::string gameVersion_ = "unknown";

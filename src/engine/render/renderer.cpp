@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -208,11 +210,18 @@ void RenderFrame(RenderContext& ctx) {
   // Pictures met undecoded are decoded (side by side on the pool), then the frame is drawn again
   // with them; each pass decodes at least the topmost picture it met, so this ends.
   const Vec2 output = ctx.logicalSize * ctx.scale;
+  std::vector<std::shared_ptr<const Sprite>> hidden;
   while (true) {
     Sprite::DecodeScope decodes(output.x * output.y / kLargeCoverShare);
     DrawPass(ctx);
-    if (!decodes.Finish()) return;
+    const bool again = decodes.Finish();
+    hidden.insert(hidden.end(), decodes.left().begin(), decodes.left().end());
+    if (!again) break;
   }
+  // What a new opaque screen hid was not waited for; it decodes on the pool from now on, so the
+  // frame that screen goes in does not wait for all of it (a picture shown meanwhile is simply
+  // in already; the call does nothing while prefetching is off).
+  for (const auto& s : hidden) s->Prefetch();
 }
 
 void StartPictureDecodes(RenderContext& ctx) {

@@ -329,6 +329,11 @@ std::vector<std::shared_ptr<const Sprite>> Sprite::DecodeScope::Take() {
     if (!mayHide && std::find(now.begin(), now.end(), m.sprite) == now.end())
       now.push_back(m.sprite);
   }
+  left_.clear();
+  for (const Met& m : met_)
+    if (std::find(now.begin(), now.end(), m.sprite) == now.end() &&
+        std::find(left_.begin(), left_.end(), m.sprite) == left_.end())
+      left_.push_back(m.sprite);
   met_.clear();
   return now;
 }

@@ -110,6 +110,10 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     // Queues on the pool what `Finish` would decode, and returns at once (a frame walked ahead
     // of its drawing, while something slow such as a window opening runs meanwhile).
     void Start();
+    // The pictures `Finish` or `Start` left for a later pass, as possibly hidden. Those a later
+    // pass never met again lie hidden on this frame; the frame queues them (`Prefetch`) once it
+    // is drawn, so they are in when what hides them goes.
+    const std::vector<std::shared_ptr<const Sprite>>& left() const { return left_; }
 
    private:
     friend class Sprite;
@@ -125,6 +129,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
     bool drawingBounded_ = false;
     Rect drawing_;
     std::vector<Met> met_;  // in draw order
+    std::vector<std::shared_ptr<const Sprite>> left_;
   };
 
  private:

@@ -183,8 +183,33 @@ TEST_F(RenderFrameTest, AFrameWalkedAheadQueuesWhatItWillDrawWithoutWaiting) {
   EXPECT_FALSE(under->decoded());
 }
 
+// What the card hides is not waited for, but it is queued once the frame is drawn, so the frame
+// the card goes in finds it in and does not wait for a whole screen's pictures at once.
+TEST_F(RenderFrameTest, WhatANewOpaquePictureHidIsDecodedOnThePoolAfterTheFrame) {
+  auto under = Sprite::FromFile("under", Svg("after_under.svg", "#ff0000"));
+  auto card = Sprite::FromFile("card", Svg("after_card.svg", "#0000ff", 600));
+  Picture(under, {0, 0, 0});
+  SpriteRenderer* cover = Picture(card, {0, 0, 0});
+  cover->sortingOrder = 1;
+  Draw();
+  EXPECT_FALSE(under->decoded());
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!under->ready() && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(under->ready());
+  EXPECT_FALSE(under->decoded());
+  cover->enabled(false);
+  Draw();
+  EXPECT_EQ(At({0, 0}), (std::array<int, 3>{255, 0, 0}));
+}
+
 TEST_F(RenderFrameTest, ACoverHiddenUnderALargerOneIsNotDecodedEither) {
-  // A full-screen sea over a 600-pixel card over a small picture: only the sea is decoded.
+  // A full-screen sea over a 600-pixel card over a small picture: only the sea is decoded. With
+  // nothing queued after a frame (as headless), so only what a frame waits for is decoded.
+  Sprite::prefetching(false);
+  struct Restore {
+    ~Restore() { Sprite::prefetching(true); }
+  } restore;
   auto small = Sprite::FromFile("small", Svg("nested_small.svg", "#ff0000"));
   auto card = Sprite::FromFile("card", Svg("nested_card.svg", "#00ff00", 600));
   auto sea = Sprite::FromFile("sea", Svg("nested_sea.svg", "#0000ff", 2000));
