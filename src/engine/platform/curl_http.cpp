@@ -3,6 +3,8 @@
 // The worker loads libcurl itself before its first transfer; requests sent meanwhile wait in
 // its queue.
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -69,7 +71,12 @@ class CurlHttpClient final : public HttpClient {
   CurlHttpClient(HttpLimits limits, std::function<void(std::function<void()>)> post,
                  std::string library)
       : limits_(limits), post_(std::move(post)), alive_(std::make_shared<std::atomic<bool>>(true)) {
-    worker_ = std::thread([this, library = std::move(library)] { Run(library); });
+    worker_ = std::thread([this, library = std::move(library)] {
+      Run(library);
+      // SDL keeps its error text per thread (a library that failed to load sets it); this
+      // thread is not one of SDL's, so its copy is freed here as it ends.
+      SDL_TLSCleanup();
+    });
   }
 
   ~CurlHttpClient() override {
