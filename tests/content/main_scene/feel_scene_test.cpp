@@ -2,7 +2,6 @@
 // gold counts up on the balance label while the balance and the store hold it at once, and a
 // purchase pops its effect, bursts sparks from its button and counts its price up.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "content/content.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "framework/debug_log.h"
 #include "framework/runner.h"
-#include "framework/ui_entity.h"
 #include "framework/world.h"
 #include "game/progression/add_gold.h"
 #include "game/progression/anim_gold_ui.h"
@@ -27,24 +23,16 @@
 #include "game/screens/feel/feel.h"
 #include "game/setup/global_name.h"
 #include "game/setup/progress/keys.h"
+#include "support/main_scene_fixture.h"
 
 namespace drelmoor {
 namespace {
 
 constexpr float kDt = 1.0f / 60;
 
-class FeelSceneTest : public ::testing::Test {
+class FeelSceneTest : public testing::MainSceneFixture {
  protected:
-  FeelSceneTest() {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Reset();
-    e.screenSize({1080, 1920});
-    e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
-    e.store(std::make_unique<engine::Store>(""));
-    e.random().InitState(3);
-    content::Register(e);
-  }
-  ~FeelSceneTest() override { Reset(); }
+  FeelSceneTest() { e.random().InitState(3); }
 
   // Loads the scene and lets start-up finish on the start screen.
   void Load() {
@@ -67,7 +55,6 @@ class FeelSceneTest : public ::testing::Test {
     }
     return done();
   }
-  engine::GameObject* Obj(const std::string& name) { return e.FindObject(name); }
   std::string Text(const std::string& name) {
     auto* t = Obj(name)->GetComponent<engine::Text>();
     return t ? t->text : "<no text>";
@@ -78,15 +65,7 @@ class FeelSceneTest : public ::testing::Test {
     return active;
   }
 
-  engine::Engine e;
   EntityPtr g;
-
- private:
-  static void Reset() {
-    Runner::world.reset();
-    UIEntity::action.clear();
-    DebugLog::Clear();
-  }
 };
 
 TEST_F(FeelSceneTest, TheRunsTotalTakesInEachLabelAsItLands) {

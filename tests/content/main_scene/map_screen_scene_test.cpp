@@ -9,22 +9,19 @@
 #include <memory>
 #include <string>
 
-#include "content/content.h"
 #include "engine/app/backend.h"
 #include "engine/core/engine.h"
-#include "engine/platform/store.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "framework/debug_log.h"
 #include "framework/runner.h"
-#include "framework/ui_entity.h"
 #include "framework/world.h"
 #include "game/screens/start/map_ui.h"
 #include "game/screens/start/show_map.h"
 #include "game/setup/progress/lv_data.h"
+#include "support/main_scene_fixture.h"
 #include "toolkit/touch/toucher.h"
 
 namespace drelmoor {
@@ -32,18 +29,8 @@ namespace {
 
 using engine::GameObject;
 
-class MapScreenSceneTest : public ::testing::Test {
+class MapScreenSceneTest : public testing::MainSceneFixture {
  protected:
-  MapScreenSceneTest() {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Reset();
-    e.screenSize({1080, 1920});
-    e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
-    e.store(std::make_unique<engine::Store>(""));
-    content::Register(e);
-  }
-  ~MapScreenSceneTest() override { Reset(); }
-
   // Loads the scene and opens the map screen.
   void OpenMap() {
     ASSERT_TRUE(e.LoadSceneNow("Main"));
@@ -57,7 +44,6 @@ class MapScreenSceneTest : public ::testing::Test {
     e.Step(1.0f / 60);
     engine::Canvas::RefreshAll();
   }
-  GameObject* Obj(const std::string& name) { return e.FindObject(name); }
   static bool Below(const GameObject* o, const GameObject* root) {
     for (; o; o = o->parent())
       if (o == root) return true;
@@ -71,15 +57,7 @@ class MapScreenSceneTest : public ::testing::Test {
     return {};
   }
 
-  engine::Engine e;
   EntityPtr g;
-
- private:
-  static void Reset() {
-    Runner::world.reset();
-    UIEntity::action.clear();
-    DebugLog::Clear();
-  }
 };
 
 TEST_F(MapScreenSceneTest, IslandsShowTheirPicturesAndLockedOnesCannotBePressed) {

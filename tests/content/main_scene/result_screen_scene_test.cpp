@@ -1,7 +1,6 @@
 // The result screen on the real scene: while the run's finds fly onto the board, the finish
 // panel's pictures are read and decoded, so the panel's first frame draws without waiting.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,46 +9,22 @@
 #include <thread>
 #include <vector>
 
-#include "content/content.h"
 #include "engine/core/engine.h"
-#include "engine/platform/store.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "framework/debug_log.h"
-#include "framework/runner.h"
-#include "framework/ui_entity.h"
+#include "support/main_scene_fixture.h"
 
 namespace drelmoor {
 namespace {
 
 using engine::GameObject;
 
-class ResultScreenSceneTest : public ::testing::Test {
+class ResultScreenSceneTest : public testing::MainSceneFixture {
  protected:
-  ResultScreenSceneTest() {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Reset();
-    e.screenSize({1080, 1920});
-    e.resources().assetsRoot(DRELMOOR_ASSETS_DIR);
-    e.store(std::make_unique<engine::Store>(""));
-    content::Register(e);
-  }
-  ~ResultScreenSceneTest() override { Reset(); }
-
-  GameObject* Obj(const std::string& name) { return e.FindObject(name); }
   static void Images(GameObject* o, std::vector<engine::Image*>& out) {
     for (const auto& b : o->behaviours())
       if (auto* image = dynamic_cast<engine::Image*>(b.get())) out.push_back(image);
     for (const auto& child : o->children()) Images(child.get(), out);
-  }
-
-  engine::Engine e;
-
- private:
-  static void Reset() {
-    Runner::world.reset();
-    UIEntity::action.clear();
-    DebugLog::Clear();
   }
 };
 
